@@ -1,0 +1,79 @@
+#pragma once
+
+// Text in and out. Files are read as UTF-8 unless a byte-order mark selects
+// UTF-8, UTF-16 LE or UTF-16 BE; a line ends at LF, CR LF or a lone CR.
+// Files are written as UTF-8 without a mark, CR LF after every line, and
+// replace an existing file only once they are complete.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringDecoder>
+
+#include <memory>
+
+class QFile;
+
+namespace astrolathe {
+
+// The message for a text that is not valid in its encoding.
+QString invalidEncodingMessage();
+
+// Reads a device line by line, decoding as it goes, so a huge file is read only
+// as far as it is asked for. Fails with invalidEncodingMessage() when it meets
+// bytes that do not decode.
+class LineReader {
+public:
+    explicit LineReader(QIODevice& device);
+
+    // True when no character is left to read.
+    bool atEnd();
+
+    // The next line without its break; an empty line once at the end.
+    QString readLine();
+
+private:
+    void detectEncoding();
+    bool fill();
+
+    // QStringDecoder keeps bytes of an unfinished sequence in its state; at the
+    // end of the data they are an error.
+    class Decoder : public QStringDecoder {
+    public:
+        using QStringDecoder::QStringDecoder;
+        bool hasUnfinishedSequence() const { return state.remainingChars != 0; }
+    };
+
+    QIODevice& m_device;
+    std::unique_ptr<Decoder> m_decoder;
+    QString m_buffer;
+    qsizetype m_pos = 0;
+    qsizetype m_scanFrom = 0;
+    bool m_deviceDone = false;
+};
+
+// Opens a file for reading; fails with
+// "Cannot open file "<full path>". <the system's reason>".
+std::unique_ptr<QFile> openForReading(const QString& path);
+
+// Collects lines as UTF-8 with CR LF after each.
+class Utf8Lines {
+public:
+    void add(QStringView line);
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Replaces the file at `path` with `bytes` once they are all written; until
+// then an existing file stays as it was, and on failure no partial or temporary
+// file is left. Fails with "Cannot create file "<full path>". <reason>" when
+// the file cannot be created, and with "Stream write error: <reason>" when
+// writing fails part way.
+void saveFile(const QString& path, const QByteArray& bytes);
+
+// The absolute path of a file name as messages show it.
+QString fullPath(const QString& path);
+
+}  // namespace astrolathe

@@ -1,0 +1,105 @@
+#include "convert/Colors.h"
+
+#include "convert/NumberText.h"
+
+namespace astrolathe {
+
+namespace {
+
+// Positions 0 to 6 of the gradient, from purple to red.
+constexpr std::array<const char16_t*, 7> kGradientColors = {u"Purple", u"BluePurple", u"Blue", u"Green",
+                                                            u"Yellow", u"Orange",     u"Red"};
+
+bool isActive(const SettingsModel& model, const CustomColorRow& row)
+{
+    return model.index(row.color) != 0;
+}
+
+}  // namespace
+
+QString ColorBySpectralType(QStringView spectralType)
+{
+    const char16_t first = spectralType.isEmpty() ? u'\0' : spectralType.front().unicode();
+    switch (first) {
+    case u'O':
+        return QStringLiteral("Purple");
+    case u'B':
+        return QStringLiteral("BluePurple");
+    case u'A':
+        return QStringLiteral("Blue");
+    case u'F':
+        return QStringLiteral("Green");
+    case u'G':
+        return QStringLiteral("Yellow");
+    case u'K':
+        return QStringLiteral("Orange");
+    case u'D':
+        return QStringLiteral("White");
+    default:
+        return QStringLiteral("Red");
+    }
+}
+
+QString ColorByCustomFloatRange(double value, const SettingsModel& model, const NumberFormat& format)
+{
+    QString color = QStringLiteral("Default");
+    for (int r = 1; r <= kCustomColorRows; ++r) {
+        const CustomColorRow row = customColorRow(r);
+        if (!isActive(model, row))
+            continue;
+        const double low = toNumber(model.text(row.low), format);
+        const double high = toNumber(model.text(row.high), format);
+        if (low <= value && value <= high)
+            color = model.colorName(row.color);
+    }
+    return color;
+}
+
+QString ColorByCustomString1(QStringView string1, const SettingsModel& model)
+{
+    QString color = QStringLiteral("Default");
+    for (int r = 1; r <= kCustomColorRows; ++r) {
+        const CustomColorRow row = customColorRow(r);
+        if (isActive(model, row) && string1 == model.text(row.low))
+            color = model.colorName(row.color);
+    }
+    return color;
+}
+
+GradientBins BuildGradientBins(const std::vector<double>& values, bool purpleLow)
+{
+    double minimum = values.front();
+    double maximum = values.front();
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        if (values[i] > maximum)
+            maximum = values[i];
+        if (values[i] < minimum)
+            minimum = values[i];
+    }
+    const double range = maximum - minimum;
+    const double width = (range + range * 0.02) / 7;
+    GradientBins bins;
+    for (int j = 0; j < 7; ++j) {
+        bins[j].low = minimum + j * width;
+        bins[j].high = minimum + (j + 1) * width;
+        bins[j].color = QString::fromUtf16(kGradientColors[purpleLow ? j : 6 - j]);
+    }
+    return bins;
+}
+
+std::optional<QString> ColorByGradient(double value, const GradientBins& bins)
+{
+    std::optional<QString> color;
+    for (const GradientBin& bin : bins) {
+        if (bin.low <= value && value <= bin.high)
+            color = bin.color;
+    }
+    return color;
+}
+
+QString SunColor(const SettingsModel& model)
+{
+    return model.isChecked(setting("RB_CSph_SpectraType")) ? QStringLiteral("Yellow") : QStringLiteral("White");
+}
+
+}  // namespace astrolathe

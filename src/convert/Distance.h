@@ -1,0 +1,27 @@
+#pragma once
+
+#include "convert/NumberFormat.h"
+#include "settings/SettingsModel.h"
+
+#include <QString>
+
+namespace astrolathe {
+
+// The speed of light in km/s: a redshift times c over the Hubble constant
+// (km/s/Mpc) gives megaparsecs.
+inline constexpr double kSpeedOfLightKmPerS = 299792.458;
+
+// The distance of an object: the number as read, divided by h when
+// "Apply Dimensionless Hubble Parameter h" is checked, then, for redshift
+// input, times c and divided by the Hubble constant. Each box is parsed only
+// when used: a bad h fails with "'<text>' is not a valid floating point value",
+// a bad Hubble constant with "... for Double type". Division by zero gives an
+// infinite or not-a-number value, no failure.
+double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format);
+
+// The unit of the distances in the datafile: the first selected unit button
+// ("ly", "kly", ..., "AU"; redshift gives "Mpc"). With none selected the
+// distances are taken as read, so the default unit, "ly", names them.
+QString DistanceUnitText(const SettingsModel& model);
+
+}  // namespace astrolathe

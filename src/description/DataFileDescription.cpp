@@ -1,0 +1,134 @@
+#include "description/DataFileDescription.h"
+
+#include "base/Ruler.h"
+#include "convert/NumberText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace astrolathe {
+
+namespace {
+
+constexpr qsizetype kKeyWidth = 29;
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString valueText(const SettingsModel& model, SettingId id)
+{
+    switch (definition(id).kind) {
+    case SettingKind::Edit:
+        return model.text(id);
+    case SettingKind::Radio:
+    case SettingKind::Check:
+        return model.isChecked(id) ? QStringLiteral("true") : QStringLiteral("false");
+    case SettingKind::Combo:
+        return QString::number(model.index(id));
+    }
+    return {};
+}
+
+void applyValue(SettingsModel& model, SettingId id, const QString& value)
+{
+    switch (definition(id).kind) {
+    case SettingKind::Edit:
+        model.setText(id, value);
+        break;
+    case SettingKind::Radio:
+    case SettingKind::Check:
+        model.setChecked(id, value == u"true");
+        break;
+    case SettingKind::Combo:
+        model.setIndex(id, toInteger(value));
+        break;
+    }
+}
+
+// The value of a line: everything after the 29-character key, without trailing
+// characters whose code is 32 or less.
+QString valueOf(const QString& line)
+{
+    QStringView value = QStringView(line).mid(std::min(kKeyWidth, line.size()));
+    while (!value.isEmpty() && value.back().unicode() <= 32)
+        value.chop(1);
+    return value.toString();
+}
+
+}  // namespace
+
+QString descriptionFileName(const QString& inputFile)
+{
+    const qsizetype componentStart =
+        std::max(inputFile.lastIndexOf(u'/'), inputFile.lastIndexOf(u'\\')) + 1;
+    const qsizetype dot = inputFile.lastIndexOf(u'.');
+    const QString stem = dot >= componentStart ? inputFile.left(dot) : inputFile;
+    return stem + QStringLiteral(".des");
+}
+
+void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model)
+{
+    out.add(kBanner);
+    out.add(kRulerTens);
+    out.add(kRulerUnits);
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        const SettingDef& def = kSettings[i];
+        if (!def.sectionTitle.empty()) {
+            out.add(kBanner);
+            out.add(fromView(def.sectionTitle));
+        }
+        const QString key = fromView(def.name).leftJustified(kKeyWidth, u' ');
+        out.add(key + valueText(model, SettingId{static_cast<int>(i)}));
+    }
+    out.add(kBanner);
+}
+
+void applyDescriptionLines(const QStringList& lines, SettingsModel& model)
+{
+    qsizetype next = 3;  // past the banner and the ruler
+    const auto take = [&lines, &next] {
+        const qsizetype at = next++;
+        return at < lines.size() ? lines[at] : QString();
+    };
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (!kSettings[i].sectionTitle.empty()) {
+            take();
+            take();
+        }
+        applyValue(model, SettingId{static_cast<int>(i)}, valueOf(take()));
+    }
+}
+
+QStringList readDescriptionLines(const QString& path)
+{
+    const std::unique_ptr<QFile> file = openForReading(path);
+    LineReader reader(*file);
+    QStringList lines;
+    while (lines.size() < kDescriptionLineCount && !reader.atEnd())
+        lines.append(reader.readLine());
+    return lines;
+}
+
+void WriteDataFileDescription(const SettingsModel& model)
+{
+    Utf8Lines out;
+    writeDescriptionLines(out, model);
+    saveFile(descriptionFileName(model.text(setting("Ed_EnterInputFile"))), out.bytes());
+}
+
+void ReadDataFileDescription(SettingsModel& model)
+{
+    const QString path = descriptionFileName(model.text(setting("Ed_EnterInputFile")));
+    if (!QFileInfo::exists(path))
+        return;
+    loadDescriptionFile(path, model);
+}
+
+void loadDescriptionFile(const QString& path, SettingsModel& model)
+{
+    applyDescriptionLines(readDescriptionLines(path), model);
+}
+
+}  // namespace astrolathe

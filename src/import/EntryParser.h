@@ -1,0 +1,35 @@
+#pragma once
+
+// Cutting one data line into its fields and parsing them. Fields sit at fixed
+// 1-based character positions (UTF-16 code units), both ends of a range
+// included. Every field but the name is read only when Start > 0 and
+// End > Start; both boxes of a range are converted for every line before that
+// test, so a bad box fails even for a field that is off.
+
+#include "convert/NumberFormat.h"
+#include "import/ObjectTable.h"
+#include "settings/SettingsModel.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace astrolathe {
+
+// At most `count` characters from the 1-based `start`: a start below 1 begins
+// at 1 without reducing the count; a start past the end or a negative count
+// gives an empty text.
+QString Cut(QStringView line, qint64 start, qint64 count);
+
+// The text without its trailing characters whose code is below 33.
+QString RightTrim(QStringView text);
+
+// Every letter lowered, then an ASCII a-z first character raised.
+QString NameToLowerCase(QStringView name);
+
+// Fills the entry's fields from its `Line`, builds its comment and applies the
+// inline colour rules, reading every setting at the step that uses it. After
+// each item that parses, `status` is set to the item's message. Fails with the
+// conversion error of the first setting or field that does not convert.
+void ParseEntry(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, QString& status);
+
+}  // namespace astrolathe

@@ -1,0 +1,80 @@
+#include "import/ImportRun.h"
+
+#include "base/TextFile.h"
+#include "convert/Colors.h"
+#include "convert/NumberText.h"
+#include "datafile/DatafileWriter.h"
+#include "import/EntryParser.h"
+#include "import/TableReader.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace astrolathe {
+
+namespace {
+
+ObjectTable readTable(const SettingsModel& model)
+{
+    const std::unique_ptr<QFile> file = openForReading(model.text(setting("Ed_EnterInputFile")));
+    const int skip = toInteger(model.text(setting("Ed_LinesToSkip")));
+    LineReader reader(*file);
+    return readDataLines(reader, skip);
+}
+
+void setCountLabels(SettingsModel& model, const ObjectTable& table)
+{
+    model.setLabelText(label("Lb_NumGalaxiesRead"),
+                       QStringLiteral("Number of Data Lines Read = %1").arg(table.size()));
+    model.setLabelText(label("Lb_FirstDataLineRead"), QStringLiteral("First Data Line = ") + table.front().Line);
+    model.setLabelText(label("Lb_LastDataLineRead"), QStringLiteral("Last Data Line = ") + table.back().Line);
+}
+
+// The status label shows the last item that parsed, also when parsing fails.
+// Nothing is painted while a run lasts, so it is written once at the end.
+void parseAll(ObjectTable& table, SettingsModel& model, const NumberFormat& format)
+{
+    QString status = model.labelText(label("Lb_ReadStatus"));
+    try {
+        for (ObjectEntry& entry : table)
+            ParseEntry(entry, model, format, status);
+    } catch (...) {
+        model.setLabelText(label("Lb_ReadStatus"), status);
+        throw;
+    }
+    model.setLabelText(label("Lb_ReadStatus"), status);
+}
+
+std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsModel& model)
+{
+    const bool purpleLow = model.isChecked(setting("RB_CSph_FloatV_PurpleLow"));
+    if (!purpleLow && !model.isChecked(setting("RB_CSph_FloatV_PurpleHigh")))
+        return std::nullopt;
+    std::vector<double> values;
+    values.reserve(table.size());
+    for (const ObjectEntry& entry : table)
+        values.push_back(entry.FloatV);
+    GradientBins bins = BuildGradientBins(values, purpleLow);
+    for (ObjectEntry& entry : table) {
+        if (std::optional<QString> color = ColorByGradient(entry.FloatV, bins))
+            entry.Color = std::move(*color);
+    }
+    return bins;
+}
+
+}  // namespace
+
+void RunImport(SettingsModel& model, const NumberFormat& format)
+{
+    ObjectTable table = readTable(model);
+    setCountLabels(model, table);
+    parseAll(table, model, format);
+    const std::optional<GradientBins> bins = colorByGradient(table, model);
+
+    Utf8Lines datafile;
+    WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
+    saveFile(QString::fromLatin1(kDatafileName), datafile.bytes());
+}
+
+}  // namespace astrolathe

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "convert/NumberFormat.h"
+#include "settings/SettingsModel.h"
+
+namespace astrolathe {
+
+// One import run, as "Write Astrolathe Datafile" starts it: reads the table
+// named in Ed_EnterInputFile, skips Ed_LinesToSkip lines, stores the data lines
+// (setting the three count labels), parses every line (the status label names
+// the last item that parsed), colours the objects and writes "OUT_Galaxy.txt"
+// in the current directory.
+//
+// Any failure stops the run with an Error. The datafile is replaced only once
+// it is completely written, so a run that fails leaves an existing datafile as
+// it was.
+void RunImport(SettingsModel& model, const NumberFormat& format);
+
+}  // namespace astrolathe

@@ -1,0 +1,196 @@
+#pragma once
+
+// The 108 import settings, each named once, in the order in which the data
+// description file stores them. The model, the description file and the window
+// are all built from this list.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace astrolathe {
+
+enum class SettingKind { Edit, Radio, Check, Combo };
+
+enum class RadioGroup { None, InputCoordinateSystem, InputDistanceUnits, ColorSpheres };
+
+struct SettingDef {
+    std::string_view name;
+    SettingKind kind;
+    std::string_view defaultText;  // edit boxes
+    bool defaultChecked = false;   // radio buttons and check boxes
+    RadioGroup group = RadioGroup::None;
+    // The description file opens a new section with a banner and this title
+    // right before the setting; empty for settings inside a section.
+    std::string_view sectionTitle = {};
+};
+
+namespace detail {
+constexpr SettingDef edit(std::string_view name, std::string_view defaultText,
+                          std::string_view sectionTitle = {})
+{
+    return {name, SettingKind::Edit, defaultText, false, RadioGroup::None, sectionTitle};
+}
+constexpr SettingDef radio(std::string_view name, RadioGroup group, bool checked,
+                           std::string_view sectionTitle = {})
+{
+    return {name, SettingKind::Radio, {}, checked, group, sectionTitle};
+}
+constexpr SettingDef check(std::string_view name, bool checked, std::string_view sectionTitle = {})
+{
+    return {name, SettingKind::Check, {}, checked, RadioGroup::None, sectionTitle};
+}
+constexpr SettingDef combo(std::string_view name, std::string_view sectionTitle = {})
+{
+    return {name, SettingKind::Combo, {}, false, RadioGroup::None, sectionTitle};
+}
+}  // namespace detail
+
+#define ASTROLATHE_CUSTOM_ROW(NN, TITLE)                                      \
+    detail::combo("CBx_CustomColor" #NN, TITLE),                          \
+        detail::edit("Ed_CustomColor" #NN "_Low", "0"), detail::edit("Ed_CustomColor" #NN "_High", "0")
+
+inline constexpr std::size_t kSettingCount = 108;
+
+inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
+    detail::edit("Ed_EnterInputFile", "", "########### DataFile Name, Scene Title ###########"),
+    detail::edit("Ed_Astrolathe_Title", ""),
+    detail::edit("Ed_LinesToSkip", "5"),
+
+    detail::radio("RB_Equ_RAH", RadioGroup::InputCoordinateSystem, true,
+                  "############ Input Coordinate System #############"),
+    detail::radio("RB_Equ_RAD", RadioGroup::InputCoordinateSystem, false),
+    detail::radio("RB_Gal", RadioGroup::InputCoordinateSystem, false),
+    detail::radio("RB_SuperGal", RadioGroup::InputCoordinateSystem, false),
+
+    detail::edit("Ed_RAH_Start", "0", "############# Coordinates Start, End #############"),
+    detail::edit("Ed_RAH_End", "0"),
+    detail::edit("Ed_RAM_Start", "0"),
+    detail::edit("Ed_RAM_End", "0"),
+    detail::edit("Ed_RAS_Start", "0"),
+    detail::edit("Ed_RAS_End", "0"),
+    detail::edit("Ed_DecD_Start", "0"),
+    detail::edit("Ed_DecD_End", "0"),
+    detail::edit("Ed_DecM_Start", "0"),
+    detail::edit("Ed_DecM_End", "0"),
+    detail::edit("Ed_DecS_Start", "0"),
+    detail::edit("Ed_DecS_End", "0"),
+
+    detail::edit("Ed_Name_Start", "0", "################ Names Start, End ################"),
+    detail::edit("Ed_Name_End", "0"),
+    detail::check("ChBx_NamesToLowerCase", false),
+    detail::edit("Ed_OtherNames_Start", "0"),
+    detail::edit("Ed_OtherNames_End", "0"),
+
+    detail::radio("RB_DistU_ly", RadioGroup::InputDistanceUnits, true,
+                  "############# Input Distance Units ###############"),
+    detail::radio("RB_DistU_kly", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_Mly", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_Gly", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_pc", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_kpc", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_Mpc", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_Gpc", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_AU", RadioGroup::InputDistanceUnits, false),
+    detail::radio("RB_DistU_z", RadioGroup::InputDistanceUnits, false),
+
+    detail::check("ChBx_DimensionlessHParameter", false,
+                  "######## Dimensionless Hubble Parameter ##########"),
+    detail::edit("Ed_DimensionlessHParameter", "0.70"),
+
+    detail::edit("Ed_HubbleConstant", "70", "############### Hubble Constant ##################"),
+
+    detail::edit("Ed_Dist_Start", "0", "############## Distance Start, End ###############"),
+    detail::edit("Ed_Dist_End", "0"),
+
+    detail::edit("Ed_SpectraType_Start", "0", "########### Spectral Type Start, End #############"),
+    detail::edit("Ed_SpectraType_End", "0"),
+
+    detail::edit("Ed_FloatV_Start", "0", "############# Float Value Start, End #############"),
+    detail::edit("Ed_FloatV_End", "0"),
+    detail::edit("Ed_FloatV_Name", "Float Value Name"),
+
+    detail::edit("Ed_String1_Start", "0", "########### String1 Value Start, End #############"),
+    detail::edit("Ed_String1_End", "0"),
+    detail::edit("Ed_String1_Name", "String1 Value Name"),
+
+    detail::edit("Ed_String2_Start", "0", "########### String2 Value Start, End #############"),
+    detail::edit("Ed_String2_End", "0"),
+    detail::edit("Ed_String2_Name", "String2 Value Name"),
+
+    detail::radio("RB_CSph_Default", RadioGroup::ColorSpheres, true,
+                  "############# Color Spheres Method ###############"),
+    detail::radio("RB_CSph_SpectraType", RadioGroup::ColorSpheres, false),
+    detail::radio("RB_CSph_FloatV_PurpleHigh", RadioGroup::ColorSpheres, false),
+    detail::radio("RB_CSph_FloatV_PurpleLow", RadioGroup::ColorSpheres, false),
+    detail::radio("RB_CSph_CustomRange_FloatV", RadioGroup::ColorSpheres, false),
+    detail::radio("RB_CSph_CustomRange_String1", RadioGroup::ColorSpheres, false),
+
+    // This title is one "#" shorter than the others; stored files carry it so.
+    detail::check("ChBx_AddSun", true, "################### Add Sun #####################"),
+
+    ASTROLATHE_CUSTOM_ROW(01, "############## Custom Color Values ###############"),
+    ASTROLATHE_CUSTOM_ROW(02, {}),
+    ASTROLATHE_CUSTOM_ROW(03, {}),
+    ASTROLATHE_CUSTOM_ROW(04, {}),
+    ASTROLATHE_CUSTOM_ROW(05, {}),
+    ASTROLATHE_CUSTOM_ROW(06, {}),
+    ASTROLATHE_CUSTOM_ROW(07, {}),
+    ASTROLATHE_CUSTOM_ROW(08, {}),
+    ASTROLATHE_CUSTOM_ROW(09, {}),
+    ASTROLATHE_CUSTOM_ROW(10, {}),
+    ASTROLATHE_CUSTOM_ROW(11, {}),
+    ASTROLATHE_CUSTOM_ROW(12, {}),
+    ASTROLATHE_CUSTOM_ROW(13, {}),
+    ASTROLATHE_CUSTOM_ROW(14, {}),
+    ASTROLATHE_CUSTOM_ROW(15, {}),
+    ASTROLATHE_CUSTOM_ROW(16, {}),
+    ASTROLATHE_CUSTOM_ROW(17, {}),
+}};
+
+#undef ASTROLATHE_CUSTOM_ROW
+
+// A setting's position in kSettings.
+struct SettingId {
+    int index;
+    friend constexpr bool operator==(SettingId, SettingId) = default;
+};
+
+// Looks a setting up by its control name; at compile time an unknown name
+// does not compile.
+consteval SettingId setting(std::string_view name)
+{
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (kSettings[i].name == name)
+            return SettingId{static_cast<int>(i)};
+    }
+    throw "unknown setting name";
+}
+
+inline constexpr const SettingDef& definition(SettingId id) { return kSettings[id.index]; }
+
+// The custom colour table: 17 rows of a colour choice, a Low text and a High text.
+inline constexpr int kCustomColorRows = 17;
+
+struct CustomColorRow {
+    SettingId color;
+    SettingId low;
+    SettingId high;
+};
+
+// Row numbers run from 1 to 17.
+constexpr CustomColorRow customColorRow(int row)
+{
+    const int first = setting("CBx_CustomColor01").index + 3 * (row - 1);
+    return {SettingId{first}, SettingId{first + 1}, SettingId{first + 2}};
+}
+
+// The twenty entries of every colour combo box; the index is what the
+// description file stores, the text what the datafile carries.
+inline constexpr std::array<std::string_view, 20> kColorNames = {
+    "none",   "Default",    "Red",    "RedOrange", "Orange",     "OrangeYellow", "Yellow",
+    "YellowGreen", "Green", "GreenBlue", "Blue",   "DarkBlue",   "BluePurple",   "Purple",
+    "Brown",  "White",      "Pink",   "Salmon",    "Gray",       "Dark Gray",
+};
+
+}  // namespace astrolathe

@@ -1,0 +1,174 @@
+#include "base/Error.h"
+#include "base/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace astrolathe {
+namespace {
+
+// Every line the reader gives until it is at the end.
+QStringList readAll(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    QStringList lines;
+    do {
+        lines.append(reader.readLine());
+    } while (!reader.atEnd());
+    return lines;
+}
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
+TEST(LineReader, SplitsAtLfCrLfAndLoneCr)
+{
+    const QStringList expected{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
+    EXPECT_EQ(readAll("a\nb\nc\nd\n"), expected);
+    EXPECT_EQ(readAll("a\r\nb\r\nc\r\nd"), expected);
+    EXPECT_EQ(readAll("a\rb\rc\rd\r"), expected);
+    EXPECT_EQ(readAll("a\rb\r\nc\nd"), expected);
+}
+
+TEST(LineReader, EmptyLinesCountButNotAFinalBreak)
+{
+    EXPECT_EQ(readAll("a\n\nb\n"), (QStringList{u"a"_qs, u""_qs, u"b"_qs}));
+    EXPECT_EQ(readAll("a\n\n"), (QStringList{u"a"_qs, u""_qs}));
+    EXPECT_EQ(readAll(""), QStringList{u""_qs});
+    EXPECT_EQ(readAll("\r\n"), QStringList{u""_qs});
+}
+
+TEST(LineReader, DecodesByByteOrderMark)
+{
+    const QString text = u"Ä \u00e9\r\nline two"_qs;
+    const QStringList expected{u"Ä \u00e9"_qs, u"line two"_qs};
+    EXPECT_EQ(readAll(text.toUtf8()), expected);
+    EXPECT_EQ(readAll("\xEF\xBB\xBF" + text.toUtf8()), expected);
+    EXPECT_EQ(readAll(utf16(text, false)), expected);
+    EXPECT_EQ(readAll(utf16(text, true)), expected);
+}
+
+TEST(LineReader, ASecondMarkIsText)
+{
+    EXPECT_EQ(readAll("\xEF\xBB\xBF\xEF\xBB\xBFx"), QStringList{u"\uFEFFx"_qs});
+}
+
+TEST(LineReader, CharactersBeyondTheBasicPlaneTakeTwoUnits)
+{
+    const QStringList lines = readAll(u"\U0001F30C12"_qs.toUtf8());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].size(), 4);
+}
+
+TEST(LineReader, InvalidUtf8Fails)
+{
+    for (const QByteArray& bytes : {QByteArray("caf\xE9\n"), QByteArray("ok\n\xC3"), QByteArray("\xED\xA0\x80"),
+                                    QByteArray("\xFF\xFE" "a")}) {
+        try {
+            readAll(bytes);
+            ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(),
+                      u"No mapping for the Unicode character exists in the target multi-byte code page");
+        }
+    }
+}
+
+TEST(LineReader, CrLfSplitAcrossChunksIsOneBreak)
+{
+    // The reader decodes 64 KiB at a time; put the CR at the end of the first chunk.
+    QByteArray bytes(65535, 'x');
+    bytes += "\r\nnext";
+    const QStringList lines = readAll(bytes);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].size(), 65535);
+    EXPECT_EQ(lines[1], u"next");
+}
+
+TEST(LineReader, ALongLineSpanningManyChunks)
+{
+    const QByteArray bytes = QByteArray(1 << 20, 'y') + "\nz";
+    const QStringList lines = readAll(bytes);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].size(), 1 << 20);
+}
+
+class FileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(FileTest, OpenForReadingNamesTheFullPathAndReason)
+{
+    try {
+        openForReading(path(u"missing.txt"_qs));
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(),
+                  u"Cannot open file \""_qs + QDir::toNativeSeparators(path(u"missing.txt"_qs)) +
+                      u"\". No such file or directory"_qs);
+    }
+    try {
+        openForReading(dir.path());
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), u"Cannot open file \""_qs + QDir::toNativeSeparators(dir.path()) +
+                                       u"\". Is a directory"_qs);
+    }
+}
+
+TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
+{
+    const QString target = path(u"out.txt"_qs);
+    Utf8Lines lines;
+    lines.add(u"first");
+    lines.add(u"\u00e9");
+    saveFile(target, "old");
+    saveFile(target, lines.bytes());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("first\r\n\xC3\xA9\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_qs}) << "no temporary file left";
+}
+
+TEST_F(FileTest, SaveFileRefusesAFolderOfThatName)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"OUT_Galaxy.txt"_qs));
+    try {
+        saveFile(path(u"OUT_Galaxy.txt"_qs), "x");
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), u"Cannot create file \""_qs +
+                                       QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_qs)) +
+                                       u"\". Is a directory"_qs);
+    }
+}
+
+TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOne)
+{
+    EXPECT_EQ(errorBoxText(u"'x' is not a valid integer value"_qs), u"'x' is not a valid integer value.");
+    EXPECT_EQ(errorBoxText(u"File does not exist."_qs), u"File does not exist.");
+    EXPECT_EQ(errorBoxText(u"ends in a blank "_qs), u"ends in a blank ");
+    EXPECT_EQ(errorBoxText(u"ends in a dash -"_qs), u"ends in a dash -");
+    EXPECT_EQ(errorBoxText(u"ends in a slash /"_qs), u"ends in a slash /.");
+}
+
+}  // namespace
+}  // namespace astrolathe
