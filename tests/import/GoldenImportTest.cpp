@@ -1,0 +1,44 @@
+// Whole imports through the batch program, one folder per case under
+// tests/data/import: table.txt, settings.txt (one NAME=VALUE per line, as
+// --set takes them), expected.txt (the datafile, byte for byte) and
+// labels.txt (the four status labels).
+
+#include "../support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace astrolathe::test {
+namespace {
+
+class GoldenImport : public ::testing::TestWithParam<QString> {};
+
+TEST_P(GoldenImport, WritesTheExpectedDatafile)
+{
+    const QString caseDir = dataPath(u"import/"_qs + GetParam());
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), readBytes(caseDir + u"/table.txt"_qs));
+
+    QStringList args;
+    const QString settings = QString::fromUtf8(readBytes(caseDir + u"/settings.txt"_qs));
+    for (const QString& line : settings.split(u'\n', Qt::SkipEmptyParts))
+        args << u"--set"_qs << line;
+    args << folder.path(u"table.txt"_qs);
+
+    const BatchResult result = runBatchCapturing(args);
+    EXPECT_EQ(result.err.toStdString(), "");
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out.toStdString(), QString::fromUtf8(readBytes(caseDir + u"/labels.txt"_qs)).toStdString());
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).toStdString(),
+              readBytes(caseDir + u"/expected.txt"_qs).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenImport,
+                         ::testing::ValuesIn(QDir(dataPath(u"import"_qs)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return QString(info.param).replace(u'-', u'_').toStdString();
+                         });
+
+}  // namespace
+}  // namespace astrolathe::test

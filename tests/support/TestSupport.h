@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+namespace astrolathe::test {
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The path of a fixture under tests/data.
+QString dataPath(const QString& relative);
+
+// A fresh folder for a test that puts the current directory back when it ends:
+// choosing a table moves the current directory to the table's folder.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
+// Runs the batch program in-process and keeps what it printed.
+struct BatchResult {
+    int code;
+    QString out;
+    QString err;
+};
+BatchResult runBatchCapturing(const QStringList& args);
+
+}  // namespace astrolathe::test
+
+// Test names and failure messages show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
