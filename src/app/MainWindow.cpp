@@ -8,4 +8,4 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setFixedSize(1142, 672);
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -10,4 +10,4 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 };
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -9,4 +9,4 @@ QString errorBoxText(const QString& message)
     return message + u'.';
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

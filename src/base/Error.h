@@ -23,4 +23,4 @@ private:
 // unless it already ends in a character whose code is at most that of ".".
 QString errorBoxText(const QString& message);
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -11,4 +11,4 @@ inline constexpr QStringView kBanner = u"#######################################
 inline constexpr QStringView kRulerTens = u"00000000011111111112222222222333333333344444444444";
 inline constexpr QStringView kRulerUnits = u"12345678901234567890123456789012345678901234567890";
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -154,4 +154,4 @@ void saveFile(const QString& path, const QByteArray& bytes)
         throw writeError();
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

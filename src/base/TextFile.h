@@ -76,4 +76,4 @@ void saveFile(const QString& path, const QByteArray& bytes);
 // The absolute path of a file name as messages show it.
 QString fullPath(const QString& path);
 
-}  // namespace astrolathe
+} // namespace astrolathe

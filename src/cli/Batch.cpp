@@ -97,7 +97,8 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
         return UsageError{QStringLiteral("--set %1: unknown setting name \"%2\"").arg(text, name)};
     if (definition(*id).kind == SettingKind::Combo && !colorIndex(value))
         return UsageError{
-            QStringLiteral("--set %1: \"%2\" is neither a colour name nor an index from 0 to 19").arg(text, value)};
+            QStringLiteral("--set %1: \"%2\" is neither a colour name nor an index from 0 to 19")
+                .arg(text, value)};
     return Assignment{*id, value};
 }
 
@@ -126,7 +127,8 @@ void prepare(const Options& options, SettingsModel& model, NumberFormat& format)
         throw Error(QStringLiteral("File does not exist."));
     // The description given on the command line is relative to where it started.
     const std::optional<QString> description =
-        options.description ? std::optional(QFileInfo(*options.description).absoluteFilePath()) : std::nullopt;
+        options.description ? std::optional(QFileInfo(*options.description).absoluteFilePath())
+                            : std::nullopt;
     if (!QDir::setCurrent(table.absolutePath()))
         throw Error(QStringLiteral("Cannot change to the folder \"%1\".").arg(table.absolutePath()));
     model.setText(setting("Ed_EnterInputFile"), table.fileName());
@@ -139,7 +141,7 @@ void prepare(const Options& options, SettingsModel& model, NumberFormat& format)
         WriteDataFileDescription(model);
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
 {
@@ -211,4 +213,4 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     return code;
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -13,4 +13,4 @@ namespace astrolathe {
 // first on `err`), 2 a usage error.
 int runBatch(const QStringList& args, QTextStream& out, QTextStream& err);
 
-}  // namespace astrolathe
+} // namespace astrolathe

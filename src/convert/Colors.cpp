@@ -15,7 +15,7 @@ bool isActive(const SettingsModel& model, const CustomColorRow& row)
     return model.index(row.color) != 0;
 }
 
-}  // namespace
+} // namespace
 
 QString ColorBySpectralType(QStringView spectralType)
 {
@@ -99,7 +99,8 @@ std::optional<QString> ColorByGradient(double value, const GradientBins& bins)
 
 QString SunColor(const SettingsModel& model)
 {
-    return model.isChecked(setting("RB_CSph_SpectraType")) ? QStringLiteral("Yellow") : QStringLiteral("White");
+    return model.isChecked(setting("RB_CSph_SpectraType")) ? QStringLiteral("Yellow")
+                                                           : QStringLiteral("White");
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -48,4 +48,4 @@ std::optional<QString> ColorByGradient(double value, const GradientBins& bins);
 // "Yellow" under the spectral-type method, "White" under every other.
 QString SunColor(const SettingsModel& model);
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -31,4 +31,4 @@ double ConvertSecondCoordinate(std::optional<double> degrees, std::optional<doub
     return dec;
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -26,4 +26,4 @@ double ConvertFirstCoordinate(std::optional<double> main, std::optional<double> 
 double ConvertSecondCoordinate(std::optional<double> degrees, std::optional<double> minutes,
                                std::optional<double> seconds, bool degreeTextHasMinus);
 
-}  // namespace astrolathe
+} // namespace astrolathe

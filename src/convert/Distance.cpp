@@ -38,4 +38,4 @@ QString DistanceUnitText(const SettingsModel& model)
     return QStringLiteral("ly");
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

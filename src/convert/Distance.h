@@ -24,4 +24,4 @@ double ConvertDistance(double distance, const SettingsModel& model, const Number
 // distances are taken as read, so the default unit, "ly", names them.
 QString DistanceUnitText(const SettingsModel& model);
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -1,8 +1,8 @@
 #include "convert/FormatFixed.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace astrolathe {
@@ -41,7 +41,7 @@ Rounded roundMagnitude(double value, int decimals)
     return {units, scale};
 }
 
-}  // namespace
+} // namespace
 
 QString FormatFixed(double value, int decimals, const NumberFormat& format)
 {
@@ -79,4 +79,4 @@ QString FormatFixed(double value, int decimals, const NumberFormat& format)
     return text;
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

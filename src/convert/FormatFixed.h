@@ -16,4 +16,4 @@ namespace astrolathe {
 // Coordinates and legend limits use 4 decimals, distances 2.
 QString FormatFixed(double value, int decimals, const NumberFormat& format);
 
-}  // namespace astrolathe
+} // namespace astrolathe

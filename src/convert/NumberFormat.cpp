@@ -12,4 +12,4 @@ NumberFormat NumberFormat::fromUserLocale()
     return NumberFormat(point.size() == 1 ? point.front() : QChar(u'.'));
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

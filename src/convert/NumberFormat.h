@@ -21,4 +21,4 @@ private:
     QChar m_decimalSeparator;
 };
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -2,8 +2,8 @@
 
 #include "base/Error.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,7 +12,10 @@ namespace astrolathe {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 int hexValue(QChar c)
 {
@@ -32,7 +35,7 @@ qsizetype skipBlanks(QStringView text, qsizetype pos)
     return pos;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int> parseInteger(QStringView text)
 {
@@ -46,7 +49,8 @@ std::optional<int> parseInteger(QStringView text)
     if (pos < text.size() && text[pos] == u'$') {
         base = 16;
         ++pos;
-    } else if (pos + 1 < text.size() && text[pos] == u'0' && (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
+    } else if (pos + 1 < text.size() && text[pos] == u'0' &&
+               (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
         base = 16;
         pos += 2;
     }
@@ -57,8 +61,8 @@ std::optional<int> parseInteger(QStringView text)
     constexpr std::int64_t limit = std::int64_t{1} << 31;
     std::int64_t magnitude = 0;
     for (; pos < text.size(); ++pos) {
-        const int digit = base == 10 ? (isDigit(text[pos]) ? text[pos].unicode() - u'0' : -1)
-                                     : hexValue(text[pos]);
+        const int digit =
+            base == 10 ? (isDigit(text[pos]) ? text[pos].unicode() - u'0' : -1) : hexValue(text[pos]);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;
@@ -177,4 +181,4 @@ double toDouble(QStringView text, const NumberFormat& format)
     throw Error(QStringLiteral("'%1' is not a valid floating point value for %2 type").arg(text, u"Double"));
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

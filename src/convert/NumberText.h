@@ -31,4 +31,4 @@ double toNumber(QStringView text, const NumberFormat& format);
 // "'<text>' is not a valid floating point value for Double type".
 double toDouble(QStringView text, const NumberFormat& format);
 
-}  // namespace astrolathe
+} // namespace astrolathe

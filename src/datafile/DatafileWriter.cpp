@@ -55,7 +55,8 @@ QString distanceKey(const QString& unit)
     return QStringLiteral("Distance (") + (twoLetters ? u' ' + unit : unit) + u')';
 }
 
-void WriteHeaderBlock(Utf8Lines& out, const SettingsModel& model, const QString& unit, CoordinateSystem system)
+void WriteHeaderBlock(Utf8Lines& out, const SettingsModel& model, const QString& unit,
+                      CoordinateSystem system)
 {
     out.add(kBanner);
     out.add(kRulerTens);
@@ -112,8 +113,8 @@ void WriteObjectRecord(Utf8Lines& out, const ObjectEntry& entry, const Coordinat
                        const QString& distanceKeyText, const NumberFormat& format)
 {
     writeRecord(out, keys,
-                {entry.Name, FormatFixed(entry.RA, 4, format), FormatFixed(entry.Dec, 4, format), distanceKeyText,
-                 FormatFixed(entry.Dist, 2, format), entry.Color, entry.Comment});
+                {entry.Name, FormatFixed(entry.RA, 4, format), FormatFixed(entry.Dec, 4, format),
+                 distanceKeyText, FormatFixed(entry.Dist, 2, format), entry.Color, entry.Comment});
 }
 
 // The Sun's values are the literal "0", and its distance is in kpc whatever the unit.
@@ -125,7 +126,7 @@ void WriteSunRecord(Utf8Lines& out, const CoordinateKeys& keys, const SettingsMo
                  QStringLiteral("0"), color, u"Sun/Earth"});
 }
 
-}  // namespace
+} // namespace
 
 QString keyLine(QStringView key, QStringView value)
 {
@@ -148,4 +149,4 @@ void WriteDatafile(Utf8Lines& out, const ObjectTable& table, const SettingsModel
         WriteSunRecord(out, keys, model);
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

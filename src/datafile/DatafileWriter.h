@@ -29,4 +29,4 @@ QString keyLine(QStringView key, QStringView value);
 void WriteDatafile(Utf8Lines& out, const ObjectTable& table, const SettingsModel& model,
                    const NumberFormat& format, const GradientBins* bins);
 
-}  // namespace astrolathe
+} // namespace astrolathe

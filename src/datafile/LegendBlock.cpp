@@ -14,20 +14,21 @@ const QString kClosing = QStringLiteral("%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
 
 // The spectral-type legend lists Brown for brown dwarfs although no type is coloured so.
 constexpr const char16_t* kSpectralTypeEntries[] = {
-    u"Purple                       Spectral Type O",
-    u"BluePurple                   Spectral Type B",
-    u"Blue                         Spectral Type A ",
-    u"Green                        Spectral Type F",
-    u"Yellow                       Spectral Type G",
-    u"Orange                       Spectral Type K",
-    u"Red                          Spectral Type M",
-    u"Brown                        Brown Dwarf",
+    u"Purple                       Spectral Type O",  u"BluePurple                   Spectral Type B",
+    u"Blue                         Spectral Type A ", u"Green                        Spectral Type F",
+    u"Yellow                       Spectral Type G",  u"Orange                       Spectral Type K",
+    u"Red                          Spectral Type M",  u"Brown                        Brown Dwarf",
     u"White                        White Dwarf",
 };
 
 QString rangeText(const SettingsModel& model, QStringView low, QStringView high)
 {
-    return QString(model.text(setting("Ed_FloatV_Name"))).append(u" [").append(low).append(u", ").append(high).append(u')');
+    return QString(model.text(setting("Ed_FloatV_Name")))
+        .append(u" [")
+        .append(low)
+        .append(u", ")
+        .append(high)
+        .append(u')');
 }
 
 void writeClosing(Utf8Lines& out, const SettingsModel& model)
@@ -43,7 +44,8 @@ void writeGradient(Utf8Lines& out, const SettingsModel& model, const NumberForma
 {
     out.add(kOpening);
     for (const GradientBin& bin : bins)
-        out.add(keyLine(bin.color, rangeText(model, FormatFixed(bin.low, 4, format), FormatFixed(bin.high, 4, format))));
+        out.add(keyLine(bin.color,
+                        rangeText(model, FormatFixed(bin.low, 4, format), FormatFixed(bin.high, 4, format))));
     writeClosing(out, model);
 }
 
@@ -59,7 +61,7 @@ void writeCustomRows(Utf8Lines& out, const SettingsModel& model, Description des
     writeClosing(out, model);
 }
 
-}  // namespace
+} // namespace
 
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins)
@@ -85,4 +87,4 @@ void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFo
     }
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

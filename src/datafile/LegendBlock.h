@@ -15,4 +15,4 @@ namespace astrolathe {
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins);
 
-}  // namespace astrolathe
+} // namespace astrolathe

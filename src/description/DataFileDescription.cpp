@@ -57,12 +57,11 @@ QString valueOf(const QString& line)
     return value.toString();
 }
 
-}  // namespace
+} // namespace
 
 QString descriptionFileName(const QString& inputFile)
 {
-    const qsizetype componentStart =
-        std::max(inputFile.lastIndexOf(u'/'), inputFile.lastIndexOf(u'\\')) + 1;
+    const qsizetype componentStart = std::max(inputFile.lastIndexOf(u'/'), inputFile.lastIndexOf(u'\\')) + 1;
     const qsizetype dot = inputFile.lastIndexOf(u'.');
     const QString stem = dot >= componentStart ? inputFile.left(dot) : inputFile;
     return stem + QStringLiteral(".des");
@@ -87,7 +86,7 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model)
 
 void applyDescriptionLines(const QStringList& lines, SettingsModel& model)
 {
-    qsizetype next = 3;  // past the banner and the ruler
+    qsizetype next = 3; // past the banner and the ruler
     const auto take = [&lines, &next] {
         const qsizetype at = next++;
         return at < lines.size() ? lines[at] : QString();
@@ -131,4 +130,4 @@ void loadDescriptionFile(const QString& path, SettingsModel& model)
     applyDescriptionLines(readDescriptionLines(path), model);
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -47,4 +47,4 @@ void ReadDataFileDescription(SettingsModel& model);
 // Loads the description file at `path`; fails when there is none.
 void loadDescriptionFile(const QString& path, SettingsModel& model);
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -48,8 +48,7 @@ class Parser {
 public:
     Parser(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, QString& status)
         : m_entry(entry), m_model(model), m_format(format), m_status(status)
-    {
-    }
+    {}
 
     void run()
     {
@@ -188,7 +187,7 @@ private:
     QString& m_status;
 };
 
-}  // namespace
+} // namespace
 
 QString Cut(QStringView line, qint64 start, qint64 count)
 {
@@ -220,4 +219,4 @@ void ParseEntry(ObjectEntry& entry, const SettingsModel& model, const NumberForm
     Parser(entry, model, format, status).run();
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -32,4 +32,4 @@ QString NameToLowerCase(QStringView name);
 // conversion error of the first setting or field that does not convert.
 void ParseEntry(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, QString& status);
 
-}  // namespace astrolathe
+} // namespace astrolathe

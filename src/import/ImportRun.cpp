@@ -27,7 +27,8 @@ void setCountLabels(SettingsModel& model, const ObjectTable& table)
 {
     model.setLabelText(label("Lb_NumGalaxiesRead"),
                        QStringLiteral("Number of Data Lines Read = %1").arg(table.size()));
-    model.setLabelText(label("Lb_FirstDataLineRead"), QStringLiteral("First Data Line = ") + table.front().Line);
+    model.setLabelText(label("Lb_FirstDataLineRead"),
+                       QStringLiteral("First Data Line = ") + table.front().Line);
     model.setLabelText(label("Lb_LastDataLineRead"), QStringLiteral("Last Data Line = ") + table.back().Line);
 }
 
@@ -63,7 +64,7 @@ std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsMo
     return bins;
 }
 
-}  // namespace
+} // namespace
 
 void RunImport(SettingsModel& model, const NumberFormat& format)
 {
@@ -77,4 +78,4 @@ void RunImport(SettingsModel& model, const NumberFormat& format)
     saveFile(QString::fromLatin1(kDatafileName), datafile.bytes());
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

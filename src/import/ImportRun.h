@@ -16,4 +16,4 @@ namespace astrolathe {
 // it was.
 void RunImport(SettingsModel& model, const NumberFormat& format);
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -28,4 +28,4 @@ struct ObjectEntry {
 
 using ObjectTable = std::vector<ObjectEntry>;
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -27,4 +27,4 @@ ObjectTable readDataLines(LineReader& reader, int skip)
     return table;
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -14,4 +14,4 @@ ObjectTable readDataLines(LineReader& reader, int skip);
 
 QString tooManyDataLinesMessage();
 
-}  // namespace astrolathe
+} // namespace astrolathe

@@ -50,4 +50,4 @@ inline constexpr std::array<LabelId, 4> kStatusLabels = {
     label("Lb_NumGalaxiesRead"), label("Lb_FirstDataLineRead"), label("Lb_LastDataLineRead"),
     label("Lb_ReadStatus")};
 
-}  // namespace astrolathe
+} // namespace astrolathe

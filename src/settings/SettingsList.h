@@ -17,8 +17,8 @@ enum class RadioGroup { None, InputCoordinateSystem, InputDistanceUnits, ColorSp
 struct SettingDef {
     std::string_view name;
     SettingKind kind;
-    std::string_view defaultText;  // edit boxes
-    bool defaultChecked = false;   // radio buttons and check boxes
+    std::string_view defaultText; // edit boxes
+    bool defaultChecked = false;  // radio buttons and check boxes
     RadioGroup group = RadioGroup::None;
     // The description file opens a new section with a banner and this title
     // right before the setting; empty for settings inside a section.
@@ -44,11 +44,11 @@ constexpr SettingDef combo(std::string_view name, std::string_view sectionTitle 
 {
     return {name, SettingKind::Combo, {}, false, RadioGroup::None, sectionTitle};
 }
-}  // namespace detail
+} // namespace detail
 
-#define ASTROLATHE_CUSTOM_ROW(NN, TITLE)                                      \
-    detail::combo("CBx_CustomColor" #NN, TITLE),                          \
-        detail::edit("Ed_CustomColor" #NN "_Low", "0"), detail::edit("Ed_CustomColor" #NN "_High", "0")
+#define ASTROLATHE_CUSTOM_ROW(NN, TITLE)                                                                     \
+    detail::combo("CBx_CustomColor" #NN, TITLE), detail::edit("Ed_CustomColor" #NN "_Low", "0"),             \
+        detail::edit("Ed_CustomColor" #NN "_High", "0")
 
 inline constexpr std::size_t kSettingCount = 108;
 
@@ -167,7 +167,10 @@ consteval SettingId setting(std::string_view name)
     throw "unknown setting name";
 }
 
-inline constexpr const SettingDef& definition(SettingId id) { return kSettings[id.index]; }
+inline constexpr const SettingDef& definition(SettingId id)
+{
+    return kSettings[id.index];
+}
 
 // The custom colour table: 17 rows of a colour choice, a Low text and a High text.
 inline constexpr int kCustomColorRows = 17;
@@ -188,9 +191,9 @@ constexpr CustomColorRow customColorRow(int row)
 // The twenty entries of every colour combo box; the index is what the
 // description file stores, the text what the datafile carries.
 inline constexpr std::array<std::string_view, 20> kColorNames = {
-    "none",   "Default",    "Red",    "RedOrange", "Orange",     "OrangeYellow", "Yellow",
-    "YellowGreen", "Green", "GreenBlue", "Blue",   "DarkBlue",   "BluePurple",   "Purple",
-    "Brown",  "White",      "Pink",   "Salmon",    "Gray",       "Dark Gray",
+    "none",        "Default", "Red",       "RedOrange", "Orange",   "OrangeYellow", "Yellow",
+    "YellowGreen", "Green",   "GreenBlue", "Blue",      "DarkBlue", "BluePurple",   "Purple",
+    "Brown",       "White",   "Pink",      "Salmon",    "Gray",     "Dark Gray",
 };
 
-}  // namespace astrolathe
+} // namespace astrolathe

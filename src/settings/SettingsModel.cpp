@@ -9,7 +9,7 @@ QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-}  // namespace
+} // namespace
 
 SettingsModel::SettingsModel()
     : m_values(kSettings.size()), m_handlers(kSettings.size()), m_labels(kLabels.size())
@@ -86,7 +86,10 @@ QString SettingsModel::colorName(SettingId id) const
     return fromView(kColorNames[static_cast<std::size_t>(index(id))]);
 }
 
-const QString& SettingsModel::labelText(LabelId id) const { return m_labels[id.index]; }
+const QString& SettingsModel::labelText(LabelId id) const
+{
+    return m_labels[id.index];
+}
 
 void SettingsModel::setLabelText(LabelId id, const QString& text)
 {
@@ -140,4 +143,4 @@ void SettingsModel::notify(SettingId id) const
         observer(id);
 }
 
-}  // namespace astrolathe
+} // namespace astrolathe

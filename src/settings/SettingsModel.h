@@ -73,4 +73,4 @@ private:
     std::vector<LabelObserver> m_labelObservers;
 };
 
-}  // namespace astrolathe
+} // namespace astrolathe

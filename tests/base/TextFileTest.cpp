@@ -1,5 +1,5 @@
-#include "base/Error.h"
 #include "base/TextFile.h"
+#include "base/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ QByteArray utf16(const QString& text, bool bigEndian)
     for (QChar c : text) {
         const char high = static_cast<char>(c.unicode() >> 8);
         const char low = static_cast<char>(c.unicode() & 0xFF);
-        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
+                           : QByteArray{&low, 1} + QByteArray{&high, 1};
     }
     return bytes;
 }
@@ -78,8 +79,10 @@ TEST(LineReader, CharactersBeyondTheBasicPlaneTakeTwoUnits)
 
 TEST(LineReader, InvalidUtf8Fails)
 {
-    for (const QByteArray& bytes : {QByteArray("caf\xE9\n"), QByteArray("ok\n\xC3"), QByteArray("\xED\xA0\x80"),
-                                    QByteArray("\xFF\xFE" "a")}) {
+    for (const QByteArray& bytes :
+         {QByteArray("caf\xE9\n"), QByteArray("ok\n\xC3"), QByteArray("\xED\xA0\x80"),
+          QByteArray("\xFF\xFE"
+                     "a")}) {
         try {
             readAll(bytes);
             ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
@@ -121,9 +124,9 @@ TEST_F(FileTest, OpenForReadingNamesTheFullPathAndReason)
         openForReading(path(u"missing.txt"_qs));
         FAIL() << "no error";
     } catch (const Error& error) {
-        EXPECT_EQ(error.message(),
-                  u"Cannot open file \""_qs + QDir::toNativeSeparators(path(u"missing.txt"_qs)) +
-                      u"\". No such file or directory"_qs);
+        EXPECT_EQ(error.message(), u"Cannot open file \""_qs +
+                                       QDir::toNativeSeparators(path(u"missing.txt"_qs)) +
+                                       u"\". No such file or directory"_qs);
     }
     try {
         openForReading(dir.path());
@@ -145,7 +148,8 @@ TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("first\r\n\xC3\xA9\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_qs}) << "no temporary file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_qs})
+        << "no temporary file left";
 }
 
 TEST_F(FileTest, SaveFileRefusesAFolderOfThatName)
@@ -170,5 +174,5 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOne)
     EXPECT_EQ(errorBoxText(u"ends in a slash /"_qs), u"ends in a slash /.");
 }
 
-}  // namespace
-}  // namespace astrolathe
+} // namespace
+} // namespace astrolathe

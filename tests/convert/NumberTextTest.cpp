@@ -1,6 +1,6 @@
+#include "convert/NumberText.h"
 #include "base/Error.h"
 #include "convert/FormatFixed.h"
-#include "convert/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(ParseInteger, AcceptsAndRejects)
         {u"-2147483649", std::nullopt},
         {u"$FFFFFFFF", std::nullopt},
         {u"99999999999999999999", std::nullopt},
-        {u"\u0663", std::nullopt},  // an Arabic-Indic digit
+        {u"\u0663", std::nullopt}, // an Arabic-Indic digit
     };
     for (const IntegerCase& c : cases)
         EXPECT_EQ(parseInteger(QStringView(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -182,7 +182,7 @@ TEST(FormatFixed, RoundsToSixSignificantDigitsOrTheDecimals)
         {41.26916666666667, 4, u"41.2692"},
         {42.82749400000001, 2, u"42.83"},
         {2.1428571428571428, 2, u"2.14"},
-        {0.125, 2, u"0.13"},  // exactly half: away from zero
+        {0.125, 2, u"0.13"}, // exactly half: away from zero
         {-0.125, 2, u"-0.13"},
         {1e-300, 4, u"0.0000"},
         {std::numeric_limits<double>::infinity(), 2, u"INF"},
@@ -200,5 +200,5 @@ TEST(FormatFixed, WritesTheFormatsDecimalSeparator)
     EXPECT_EQ(FormatFixed(1234567.891, 2, comma), u"1,23457E06");
 }
 
-}  // namespace
-}  // namespace astrolathe
+} // namespace
+} // namespace astrolathe

@@ -29,16 +29,18 @@ TEST_P(GoldenImport, WritesTheExpectedDatafile)
     const BatchResult result = runBatchCapturing(args);
     EXPECT_EQ(result.err.toStdString(), "");
     EXPECT_EQ(result.code, 0);
-    EXPECT_EQ(result.out.toStdString(), QString::fromUtf8(readBytes(caseDir + u"/labels.txt"_qs)).toStdString());
+    EXPECT_EQ(result.out.toStdString(),
+              QString::fromUtf8(readBytes(caseDir + u"/labels.txt"_qs)).toStdString());
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).toStdString(),
               readBytes(caseDir + u"/expected.txt"_qs).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenImport,
-                         ::testing::ValuesIn(QDir(dataPath(u"import"_qs)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return QString(info.param).replace(u'-', u'_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldenImport,
+    ::testing::ValuesIn(QDir(dataPath(u"import"_qs)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)),
+    [](const ::testing::TestParamInfo<QString>& info) {
+        return QString(info.param).replace(u'-', u'_').toStdString();
+    });
 
-}  // namespace
-}  // namespace astrolathe::test
+} // namespace
+} // namespace astrolathe::test

@@ -110,7 +110,7 @@ TEST_F(RadioGroupTest, ObserversSeeEveryValueChange)
     });
     model.setChecked(setting("RB_DistU_z"), true);
     model.setText(setting("Ed_LinesToSkip"), u"2"_qs);
-    model.setIndex(setting("CBx_CustomColor03"), 40);  // out of the list: stays "none"
+    model.setIndex(setting("CBx_CustomColor03"), 40); // out of the list: stays "none"
     model.setIndex(setting("CBx_CustomColor04"), 19);
     EXPECT_EQ(changed, (QStringList{u"RB_DistU_z"_qs, u"RB_DistU_ly"_qs, u"Ed_LinesToSkip"_qs,
                                     u"CBx_CustomColor04"_qs}));
@@ -118,5 +118,5 @@ TEST_F(RadioGroupTest, ObserversSeeEveryValueChange)
     EXPECT_EQ(model.index(setting("CBx_CustomColor03")), 0);
 }
 
-}  // namespace
-}  // namespace astrolathe
+} // namespace
+} // namespace astrolathe

@@ -30,7 +30,10 @@ QString dataPath(const QString& relative)
 
 ScratchFolder::ScratchFolder() : m_previous(QDir::currentPath()) {}
 
-ScratchFolder::~ScratchFolder() { QDir::setCurrent(m_previous); }
+ScratchFolder::~ScratchFolder()
+{
+    QDir::setCurrent(m_previous);
+}
 
 BatchResult runBatchCapturing(const QStringList& args)
 {
@@ -41,4 +44,4 @@ BatchResult runBatchCapturing(const QStringList& args)
     return result;
 }
 
-}  // namespace astrolathe::test
+} // namespace astrolathe::test

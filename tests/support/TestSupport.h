@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <ostream>
-
 namespace astrolathe::test {
 
 QByteArray readBytes(const QString& path);
@@ -42,10 +40,4 @@ struct BatchResult {
 };
 BatchResult runBatchCapturing(const QStringList& args);
 
-}  // namespace astrolathe::test
-
-// Test names and failure messages show a QString as its text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+} // namespace astrolathe::test

@@ -1,0 +1,190 @@
+// Runs that fail: the exact message, the labels printed, the exit code, and an
+// existing datafile left byte for byte as it was.
+
+#include "../support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace astrolathe::test {
+namespace {
+
+const QString kStartLabels =
+    u"Number of Data Lines Read\nFirst Data Line Read\nLast Data Line Read\nRead Status\n"_qs;
+
+struct FailureCase {
+    const char* name;
+    QByteArray table;
+    QStringList settings;
+    QString error;
+    QString labels; // what stdout holds
+};
+
+// Three lines, the third of which has a declination that does not convert.
+const QByteArray kThreeLines = "A 10 +41 1.5\nB 11 +42 2.5\nC 12 +4x 3.5\n";
+const QStringList kThreeLineRanges{u"Ed_LinesToSkip=0"_qs, u"Ed_Name_Start=1"_qs,  u"Ed_Name_End=1"_qs,
+                                   u"Ed_RAH_Start=3"_qs,   u"Ed_RAH_End=4"_qs,     u"Ed_DecD_Start=6"_qs,
+                                   u"Ed_DecD_End=8"_qs,    u"Ed_Dist_Start=10"_qs, u"Ed_Dist_End=12"_qs};
+const QString kThreeLineCounts =
+    u"Number of Data Lines Read = 3\nFirst Data Line = A 10 +41 1.5\nLast Data Line = C 12 +4x 3.5\n"_qs;
+
+QStringList with(QStringList settings, const QStringList& more)
+{
+    return settings + more;
+}
+
+const FailureCase kCases[] = {
+    {"NumberInTheThirdLine", kThreeLines, kThreeLineRanges,
+     u"'+4x' is not a valid floating point value.\n"_qs,
+     kThreeLineCounts + u"Read Status Last Input Item: RAH OK\n"_qs},
+    {"BlankDistance", "A 10 +41    \n", kThreeLineRanges, u"'' is not a valid floating point value.\n"_qs,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 10 +41    \nLast Data Line = A 10 +41    \n"
+     u"Read Status Last Input Item: DecD OK\n"_qs},
+    {"EndBoxOfAnOffField", kThreeLines, with(kThreeLineRanges, {u"Ed_String2_End=nine"_qs}),
+     u"'nine' is not a valid integer value.\n"_qs,
+     kThreeLineCounts + u"Read Status Last Input Item: Distance OK\n"_qs},
+    {"HubbleConstant", kThreeLines,
+     with(kThreeLineRanges, {u"RB_DistU_z=true"_qs, u"Ed_HubbleConstant=7O"_qs}),
+     u"'7O' is not a valid floating point value for Double type.\n"_qs,
+     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_qs},
+    {"HParameter", kThreeLines,
+     with(kThreeLineRanges, {u"ChBx_DimensionlessHParameter=true"_qs, u"Ed_DimensionlessHParameter=0,7"_qs}),
+     u"'0,7' is not a valid floating point value.\n"_qs,
+     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_qs},
+    {"CustomHighParsedEvenBelowLow",
+     "A 1\n",
+     {u"Ed_LinesToSkip=0"_qs, u"Ed_FloatV_Start=3"_qs, u"Ed_FloatV_End=4"_qs,
+      u"RB_CSph_CustomRange_FloatV=true"_qs, u"CBx_CustomColor03=Red"_qs, u"Ed_CustomColor03_Low=5"_qs,
+      u"Ed_CustomColor03_High=high"_qs},
+     u"'high' is not a valid floating point value.\n"_qs,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 1\nLast Data Line = A 1\nRead Status Last Input Item: Name OK\n"_qs},
+    {"SkipCountWithATrailingBlank",
+     kThreeLines,
+     {u"Ed_LinesToSkip=3 "_qs},
+     u"'3 ' is not a valid integer value.\n"_qs,
+     kStartLabels},
+    {"Latin1Table",
+     "caf\xE9 1\n",
+     {u"Ed_LinesToSkip=0"_qs},
+     u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_qs,
+     kStartLabels},
+    {"EmptyTableWithANumberField",
+     "",
+     {u"Ed_LinesToSkip=0"_qs, u"Ed_RAH_Start=1"_qs, u"Ed_RAH_End=2"_qs},
+     u"'' is not a valid floating point value.\n"_qs,
+     u"Number of Data Lines Read = 1\nFirst Data Line = \nLast Data Line = \nRead Status Last Input Item: Name OK\n"_qs},
+};
+
+class BatchFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(BatchFailure, ReportsAndKeepsTheOldDatafile)
+{
+    const FailureCase& c = GetParam();
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), c.table);
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), "the previous datafile\r\n");
+
+    QStringList args;
+    for (const QString& setting : c.settings)
+        args << u"--set"_qs << setting;
+    const BatchResult result = runBatchCapturing(args << folder.path(u"table.txt"_qs));
+
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, c.error);
+    EXPECT_EQ(result.out, c.labels);
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), QByteArray("the previous datafile\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchFailure, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(Batch, MissingTableFailsBeforeTheImport)
+{
+    ScratchFolder folder;
+    const BatchResult result = runBatchCapturing({folder.path(u"nothing.txt"_qs)});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, u"File does not exist.\n");
+    EXPECT_EQ(result.out, u"");
+}
+
+TEST(Batch, UsageErrorsRunNothing)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), "A\n");
+    const QString table = folder.path(u"table.txt"_qs);
+    const QStringList usages[] = {
+        {u"--set"_qs, u"Ed_NoSuchBox=1"_qs, table},
+        {u"--set"_qs, u"Ed_LinesToSkip"_qs, table},
+        {u"--set"_qs, u"CBx_CustomColor01=Mauve"_qs, table},
+        {u"--set"_qs, u"CBx_CustomColor01=20"_qs, table},
+        {u"--frobnicate"_qs, table},
+        {},
+        {table, table},
+    };
+    for (const QStringList& args : usages) {
+        const BatchResult result = runBatchCapturing(args);
+        EXPECT_EQ(result.code, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(result.err.startsWith(u"astrolathe-import: ")) << result.err.toStdString();
+        EXPECT_EQ(result.out, u"");
+    }
+    EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_qs)));
+}
+
+TEST(Batch, HelpListsTheSettingsAndColours)
+{
+    const BatchResult result = runBatchCapturing({u"--help"_qs});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(result.out.contains(u"Ed_CustomColor17_High"));
+    EXPECT_TRUE(result.out.contains(u"\"Dark Gray\""));
+    EXPECT_EQ(result.err, u"");
+}
+
+// The count labels for tables of every kind of line break and encoding.
+struct CountCase {
+    const char* name;
+    QByteArray table;
+    QString skip;
+    QString labels;
+};
+
+const QByteArray kUtf16Le("\xFF\xFE"
+                          "h\0e\0a\0d\0\r\0\n\0"
+                          "1\0\r\0\n\0"
+                          "2\0\r\0\n\0"
+                          "3\0",
+                          28);
+
+const CountCase kCountCases[] = {
+    {"Lf", "head\nhead\none\ntwo\nthree\n", u"2"_qs, u"3\nFirst Data Line = one\nLast Data Line = three"_qs},
+    {"CrLf", "head\r\nhead\r\none\r\ntwo\r\nthree", u"2"_qs,
+     u"3\nFirst Data Line = one\nLast Data Line = three"_qs},
+    {"LoneCr", "head\rhead\rone\rtwo\rthree\r", u"2"_qs,
+     u"3\nFirst Data Line = one\nLast Data Line = three"_qs},
+    {"Utf8Mark", "\xEF\xBB\xBFone\n", u"0"_qs, u"1\nFirst Data Line = one\nLast Data Line = one"_qs},
+    {"Utf16LeMark", kUtf16Le, u"1"_qs, u"3\nFirst Data Line = 1\nLast Data Line = 3"_qs},
+    {"Empty", "", u"0"_qs, u"1\nFirst Data Line = \nLast Data Line = "_qs},
+    {"SkipBeyondTheEnd", "a\nb\n", u"7"_qs, u"1\nFirst Data Line = \nLast Data Line = "_qs},
+    {"NegativeSkip", "a\nb\n", u"-2"_qs, u"2\nFirst Data Line = a\nLast Data Line = b"_qs},
+    {"LeadingBlankInSkip", "a\nb\n", u" 1"_qs, u"1\nFirst Data Line = b\nLast Data Line = b"_qs},
+    {"FinalBlankLine", "a\nb\n\n", u"0"_qs, u"3\nFirst Data Line = a\nLast Data Line = "_qs},
+};
+
+class BatchCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(BatchCounts, SetsTheCountLabels)
+{
+    const CountCase& c = GetParam();
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), c.table);
+    const BatchResult result =
+        runBatchCapturing({u"--set"_qs, u"Ed_LinesToSkip="_qs + c.skip, folder.path(u"table.txt"_qs)});
+    EXPECT_EQ(result.err, u"");
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out,
+              u"Number of Data Lines Read = "_qs + c.labels + u"\nRead Status Last Input Item: Name OK\n"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchCounts, ::testing::ValuesIn(kCountCases),
+                         [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace astrolathe::test

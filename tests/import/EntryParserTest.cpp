@@ -1,0 +1,137 @@
+#include "import/EntryParser.h"
+#include "base/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace astrolathe {
+namespace {
+
+struct CutCase {
+    qint64 start;
+    qint64 count;
+    const char16_t* expected;
+};
+
+TEST(Cut, ClampsTheStartButNotTheCount)
+{
+    const QString line = u"NGC 224 M31"_qs;
+    const CutCase cases[] = {
+        {1, 3, u"NGC"}, {0, 6, u"NGC 22"}, {-4, 2, u"NG"}, {9, 100, u"M31"},        {11, 2, u"1"},
+        {12, 2, u""},   {5, -1, u""},      {5, 0, u""},    {1, 11, u"NGC 224 M31"},
+    };
+    for (const CutCase& c : cases)
+        EXPECT_EQ(Cut(line, c.start, c.count), QString::fromUtf16(c.expected)) << c.start << "," << c.count;
+}
+
+TEST(RightTrim, DropsTrailingControlCharactersAndBlanks)
+{
+    EXPECT_EQ(RightTrim(u"  1.50 \t\r\x01"), u"  1.50");
+    EXPECT_EQ(RightTrim(u" \t "), u"");
+    EXPECT_EQ(RightTrim(u"a\u00a0"), u"a\u00a0") << "a no-break space is code 160";
+}
+
+TEST(NameToLowerCase, LowersEveryLetterAndRaisesAnAsciiFirstLetter)
+{
+    EXPECT_EQ(NameToLowerCase(u"NGC 224"), u"Ngc 224");
+    EXPECT_EQ(NameToLowerCase(u"\u00c9TOILE"), u"\u00e9toile");
+    EXPECT_EQ(NameToLowerCase(u" M31"), u" m31");
+    EXPECT_EQ(NameToLowerCase(u"ΑΛΦΑ"), u"αλφα");
+    EXPECT_EQ(NameToLowerCase(u""), u"");
+}
+
+// Settings for one entry: a name range and more on top of the defaults.
+class ParseEntryTest : public ::testing::Test {
+protected:
+    void set(SettingId id, const QString& text) { model.setText(id, text); }
+
+    QString parse(const QString& line)
+    {
+        entry = ObjectEntry{};
+        entry.Line = line;
+        QString status = u"before"_qs;
+        ParseEntry(entry, model, format, status);
+        return status;
+    }
+
+    SettingsModel model;
+    NumberFormat format{u'.'};
+    ObjectEntry entry;
+};
+
+TEST_F(ParseEntryTest, NameRanges)
+{
+    set(setting("Ed_Name_End"), u"5"_qs);
+    EXPECT_EQ(parse(u"abcdefgh"_qs), u"Read Status Last Input Item: Name OK");
+    EXPECT_EQ(entry.Name, u"abcdef") << "start 0 moves to 1, the count stays 6";
+
+    set(setting("Ed_Name_Start"), u"4"_qs);
+    set(setting("Ed_Name_End"), u"2"_qs);
+    parse(u"abcdefgh"_qs);
+    EXPECT_EQ(entry.Name, u"");
+
+    set(setting("Ed_Name_End"), u"4"_qs);
+    parse(u"abcdefgh"_qs);
+    EXPECT_EQ(entry.Name, u"d") << "the name has no on and off";
+}
+
+TEST_F(ParseEntryTest, AFieldOfOneColumnIsOff)
+{
+    set(setting("Ed_String1_Start"), u"5"_qs);
+    set(setting("Ed_String1_End"), u"5"_qs);
+    EXPECT_EQ(parse(u"abcdefgh"_qs), u"Read Status Last Input Item: Name OK");
+    EXPECT_EQ(entry.Comment, u"");
+
+    set(setting("Ed_String1_End"), u"6"_qs);
+    EXPECT_EQ(parse(u"abcdefgh"_qs), u"Read Status Last Input Item: String1 OK");
+    EXPECT_EQ(entry.Comment, u"; String1 Value Name = ef");
+}
+
+TEST_F(ParseEntryTest, CoordinateTextsKeepTheirBlanksAndRejectTabs)
+{
+    set(setting("Ed_RAH_Start"), u"1"_qs);
+    set(setting("Ed_RAH_End"), u"5"_qs);
+    parse(u"  12 "_qs);
+    EXPECT_EQ(entry.RA, 12);
+    try {
+        parse(u" \t12 "_qs);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), u"' \t12 ' is not a valid floating point value");
+    }
+}
+
+TEST_F(ParseEntryTest, FloatValueCommentKeepsTheDigitsAsWritten)
+{
+    set(setting("Ed_FloatV_Start"), u"1"_qs);
+    set(setting("Ed_FloatV_End"), u"8"_qs);
+    set(setting("Ed_FloatV_Name"), u" V "_qs);
+    parse(u"1.50\t   "_qs);
+    EXPECT_EQ(entry.FloatV, 1.5);
+    EXPECT_EQ(entry.Comment, u";  V  = 1.50");
+}
+
+TEST_F(ParseEntryTest, MinusZeroDegreesKeepTheSign)
+{
+    set(setting("Ed_DecD_Start"), u"1"_qs);
+    set(setting("Ed_DecD_End"), u"3"_qs);
+    set(setting("Ed_DecM_Start"), u"5"_qs);
+    set(setting("Ed_DecM_End"), u"6"_qs);
+    parse(u"-00 30"_qs);
+    EXPECT_EQ(entry.Dec, -0.5);
+    parse(u"+00 30"_qs);
+    EXPECT_EQ(entry.Dec, 0.5);
+}
+
+TEST_F(ParseEntryTest, MinutesWithoutDegreesStartFromZero)
+{
+    set(setting("Ed_RAM_Start"), u"1"_qs);
+    set(setting("Ed_RAM_End"), u"2"_qs);
+    set(setting("Ed_DecS_Start"), u"4"_qs);
+    set(setting("Ed_DecS_End"), u"5"_qs);
+    EXPECT_EQ(parse(u"30 36"_qs), u"Read Status Last Input Item: Name OK") << "minutes have no message";
+    EXPECT_EQ(entry.RA, 0.5);
+    EXPECT_EQ(entry.Dec, 0.01);
+}
+
+} // namespace
+} // namespace astrolathe

@@ -1,0 +1,99 @@
+#include "../support/TestSupport.h"
+
+#include "base/Error.h"
+#include "import/ImportRun.h"
+
+#include <gtest/gtest.h>
+
+namespace astrolathe::test {
+namespace {
+
+QStringList labels(const SettingsModel& model)
+{
+    QStringList texts;
+    for (const LabelId id : kStatusLabels)
+        texts.append(model.labelText(id));
+    return texts;
+}
+
+class ImportRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir::setCurrent(folder.path());
+        model.setText(setting("Ed_EnterInputFile"), u"table.txt"_qs);
+        model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
+    }
+
+    QString failureOfRun()
+    {
+        try {
+            RunImport(model, format);
+        } catch (const Error& error) {
+            return error.message();
+        }
+        return u"(no error)"_qs;
+    }
+
+    ScratchFolder folder;
+    SettingsModel model;
+    NumberFormat format{u'.'};
+};
+
+TEST_F(ImportRunTest, AFailedOpenKeepsThePreviousRunsLabels)
+{
+    writeBytes(u"table.txt"_qs, "one\ntwo\n");
+    RunImport(model, format);
+    const QStringList afterFirstRun = labels(model);
+    EXPECT_EQ(afterFirstRun,
+              (QStringList{u"Number of Data Lines Read = 2"_qs, u"First Data Line = one"_qs,
+                           u"Last Data Line = two"_qs, u"Read Status Last Input Item: Name OK"_qs}));
+
+    model.setText(setting("Ed_EnterInputFile"), u"gone.txt"_qs);
+    EXPECT_EQ(failureOfRun(), u"Cannot open file \""_qs +
+                                  QDir::toNativeSeparators(folder.path(u"gone.txt"_qs)) +
+                                  u"\". No such file or directory"_qs);
+    EXPECT_EQ(labels(model), afterFirstRun);
+}
+
+TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
+{
+    QByteArray lines;
+    for (int i = 0; i < 5801; ++i)
+        lines += "x\n";
+    writeBytes(u"table.txt"_qs, lines);
+    EXPECT_EQ(failureOfRun(),
+              u"The table has more than 5800 data lines after the skipped lines; at most 5800 "
+              u"objects fit in one datafile.");
+    EXPECT_EQ(labels(model).front(), u"Number of Data Lines Read");
+    EXPECT_FALSE(QFile::exists(u"OUT_Galaxy.txt"_qs));
+}
+
+TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
+{
+    QByteArray lines;
+    for (int i = 1; i <= 5800; ++i)
+        lines += "N" + QByteArray::number(i) + "\n";
+    writeBytes(u"table.txt"_qs, lines);
+    model.setText(setting("Ed_Name_Start"), u"1"_qs);
+    model.setText(setting("Ed_Name_End"), u"5"_qs);
+    RunImport(model, format);
+    const QByteArray datafile = readBytes(u"OUT_Galaxy.txt"_qs);
+    EXPECT_EQ(datafile.count("G################################################\r\n"), 5801)
+        << "5800 and the Sun";
+    EXPECT_TRUE(datafile.contains("Name                         N5800\r\n"));
+    EXPECT_EQ(labels(model).front(), u"Number of Data Lines Read = 5800");
+}
+
+TEST_F(ImportRunTest, AFolderNamedLikeTheDatafileCannotBeReplaced)
+{
+    writeBytes(u"table.txt"_qs, "one\n");
+    ASSERT_TRUE(QDir().mkdir(u"OUT_Galaxy.txt"_qs));
+    EXPECT_EQ(failureOfRun(), u"Cannot create file \""_qs +
+                                  QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_qs)) +
+                                  u"\". Is a directory"_qs);
+    EXPECT_TRUE(QFileInfo(u"OUT_Galaxy.txt"_qs).isDir());
+}
+
+} // namespace
+} // namespace astrolathe::test
