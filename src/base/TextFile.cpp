@@ -23,45 +23,64 @@ LineReader::LineReader(QIODevice& device) : m_device(device) {}
 void LineReader::detectEncoding()
 {
     const QByteArray head = m_device.peek(3);
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
     qint64 markSize = 0;
+    m_encoding = QStringConverter::Utf8;
     if (head.startsWith("\xEF\xBB\xBF")) {
         markSize = 3;
     } else if (head.startsWith("\xFF\xFE")) {
-        encoding = QStringConverter::Utf16LE;
+        m_encoding = QStringConverter::Utf16LE;
         markSize = 2;
     } else if (head.startsWith("\xFE\xFF")) {
-        encoding = QStringConverter::Utf16BE;
+        m_encoding = QStringConverter::Utf16BE;
         markSize = 2;
     }
+    m_unitSize = *m_encoding == QStringConverter::Utf8 ? 1 : 2;
     m_device.skip(markSize);
-    // The mark is consumed above, so a second one at the start is text.
-    m_decoder = std::make_unique<Decoder>(encoding, QStringConverter::Flag::ConvertInitialBom);
 }
 
 bool LineReader::fill()
 {
     if (m_deviceDone)
         return false;
-    if (!m_decoder)
+    if (!m_encoding)
         detectEncoding();
     const QByteArray bytes = m_device.read(kChunkSize);
     if (bytes.isEmpty()) {
         m_deviceDone = true;
-        if (m_decoder->hasUnfinishedSequence())
-            throw Error(invalidEncodingMessage());
         return false;
     }
-    const QString text = m_decoder->decode(bytes);
-    if (m_decoder->hasError())
-        throw Error(invalidEncodingMessage());
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
         m_scanFrom -= m_pos;
         m_pos = 0;
     }
-    m_buffer += text;
+    m_buffer += bytes;
     return true;
+}
+
+char16_t LineReader::unitAt(qsizetype offset) const
+{
+    const auto byte = [this](qsizetype i) {
+        return static_cast<char16_t>(static_cast<unsigned char>(m_buffer[i]));
+    };
+    if (m_unitSize == 1)
+        return byte(offset);
+    return *m_encoding == QStringConverter::Utf16LE ? char16_t(byte(offset) | byte(offset + 1) << 8)
+                                                    : char16_t(byte(offset) << 8 | byte(offset + 1));
+}
+
+QString LineReader::decode(qsizetype from, qsizetype to)
+{
+    // Each line is decoded on its own: a sequence cut by a line break or by
+    // the end of the file is an error, and so is half a UTF-16 unit.
+    if ((to - from) % m_unitSize != 0)
+        throw Error(invalidEncodingMessage());
+    QStringDecoder decoder(*m_encoding,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(QByteArrayView(m_buffer).sliced(from, to - from));
+    if (decoder.hasError())
+        throw Error(invalidEncodingMessage());
+    return text;
 }
 
 bool LineReader::atEnd()
@@ -77,22 +96,23 @@ QString LineReader::readLine()
 {
     for (;;) {
         qsizetype i = m_scanFrom;
-        while (i < m_buffer.size() && m_buffer[i] != u'\n' && m_buffer[i] != u'\r')
-            ++i;
+        while (i + m_unitSize <= m_buffer.size() && unitAt(i) != u'\n' && unitAt(i) != u'\r')
+            i += m_unitSize;
         m_scanFrom = i;
-        if (i == m_buffer.size()) {
+        if (i + m_unitSize > m_buffer.size()) {
             if (fill())
                 continue;
-            QString line = m_buffer.mid(m_pos);
+            const QString line = decode(m_pos, m_buffer.size());
             m_pos = m_scanFrom = m_buffer.size();
             return line;
         }
-        // A CR at the end of what is decoded so far may be followed by an LF.
-        if (m_buffer[i] == u'\r' && i + 1 == m_buffer.size() && fill())
+        // A CR at the end of what is read so far may be followed by an LF.
+        const qsizetype next = i + m_unitSize;
+        if (unitAt(i) == u'\r' && next + m_unitSize > m_buffer.size() && fill())
             continue;
-        QString line = m_buffer.mid(m_pos, i - m_pos);
-        const bool crlf = m_buffer[i] == u'\r' && i + 1 < m_buffer.size() && m_buffer[i + 1] == u'\n';
-        m_pos = m_scanFrom = i + (crlf ? 2 : 1);
+        const QString line = decode(m_pos, i);
+        const bool crlf = unitAt(i) == u'\r' && next + m_unitSize <= m_buffer.size() && unitAt(next) == u'\n';
+        m_pos = m_scanFrom = next + (crlf ? m_unitSize : 0);
         return line;
     }
 }

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <memory>
+#include <optional>
 
 class QFile;
 
@@ -19,9 +20,10 @@ namespace astrolathe {
 // The message for a text that is not valid in its encoding.
 QString invalidEncodingMessage();
 
-// Reads a device line by line, decoding as it goes, so a huge file is read only
-// as far as it is asked for. Fails with invalidEncodingMessage() when it meets
-// bytes that do not decode.
+// Reads a device line by line. Lines are split on the bytes and each line is
+// decoded when it is read, so a huge file is read only as far as it is asked
+// for, and bytes after the last line read are never looked at. Fails with
+// invalidEncodingMessage() on a line that does not decode.
 class LineReader {
 public:
     explicit LineReader(QIODevice& device);
@@ -35,18 +37,14 @@ public:
 private:
     void detectEncoding();
     bool fill();
-
-    // QStringDecoder keeps bytes of an unfinished sequence in its state; at the
-    // end of the data they are an error.
-    class Decoder : public QStringDecoder {
-    public:
-        using QStringDecoder::QStringDecoder;
-        bool hasUnfinishedSequence() const { return state.remainingChars != 0; }
-    };
+    // The code unit at a byte offset of the buffer (a byte, or two for UTF-16).
+    char16_t unitAt(qsizetype offset) const;
+    QString decode(qsizetype from, qsizetype to);
 
     QIODevice& m_device;
-    std::unique_ptr<Decoder> m_decoder;
-    QString m_buffer;
+    std::optional<QStringConverter::Encoding> m_encoding;
+    qsizetype m_unitSize = 1;
+    QByteArray m_buffer;
     qsizetype m_pos = 0;
     qsizetype m_scanFrom = 0;
     bool m_deviceDone = false;

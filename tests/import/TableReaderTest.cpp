@@ -34,9 +34,8 @@ TEST(TableReader, ExactlyTheCapacityIsRead)
 
 TEST(TableReader, OneLineMoreFailsWithoutReadingTheRest)
 {
-    // An invalid byte far after the 5801st line is never decoded.
-    const QByteArray farAway = "5801\n" + QByteArray(1 << 20, 'x') + "\xFF";
-    for (const QByteArray& tail : {QByteArray("5801\n"), QByteArray("\n"), farAway}) {
+    // Bytes after the 5801st line are never decoded.
+    for (const QByteArray& tail : {QByteArray("5801\n"), QByteArray("\n"), QByteArray("5801\n\xFF\xFF")}) {
         try {
             read(numberedLines(kMaxDataLines) + tail, 0);
             ADD_FAILURE() << "no error";

@@ -1,0 +1,254 @@
+#include "../support/TestSupport.h"
+
+#include "base/Error.h"
+#include "description/DataFileDescription.h"
+
+#include <gtest/gtest.h>
+
+namespace astrolathe::test {
+namespace {
+
+QStringList freshLines()
+{
+    return QString::fromUtf8(readBytes(dataPath(u"description/fresh-cat.des"_qs))).split(u"\r\n"_qs);
+}
+
+QByteArray joined(const QStringList& lines)
+{
+    return lines.join(u"\r\n"_qs).toUtf8();
+}
+
+QString failureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return u"(no error)"_qs;
+}
+
+TEST(DescriptionFileName, ReplacesTheExtensionOfTheLastComponent)
+{
+    EXPECT_EQ(descriptionFileName(u"cat.txt"_qs), u"cat.des");
+    EXPECT_EQ(descriptionFileName(u"cat"_qs), u"cat.des");
+    EXPECT_EQ(descriptionFileName(u"a.b.txt"_qs), u"a.b.des");
+    EXPECT_EQ(descriptionFileName(u"tables.v2/cat"_qs), u"tables.v2/cat.des");
+    EXPECT_EQ(descriptionFileName(u"tables/cat.dat"_qs), u"tables/cat.des");
+}
+
+class DescriptionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir::setCurrent(folder.path());
+        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    }
+
+    ScratchFolder folder;
+    SettingsModel model;
+};
+
+TEST_F(DescriptionTest, AFreshWindowSavesTheDocumentedLines)
+{
+    WriteDataFileDescription(model);
+    EXPECT_EQ(readBytes(u"cat.des"_qs), readBytes(dataPath(u"description/fresh-cat.des"_qs)));
+}
+
+// Every setting gets a value that differs from its default and from the others.
+void setDistinctValues(SettingsModel& model)
+{
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        const SettingId id{static_cast<int>(i)};
+        switch (kSettings[i].kind) {
+        case SettingKind::Edit:
+            model.setText(id, QStringLiteral("  value %1 \u00e9").arg(i));
+            break;
+        case SettingKind::Check:
+            model.setChecked(id, !kSettings[i].defaultChecked);
+            break;
+        case SettingKind::Combo:
+            model.setIndex(id, static_cast<int>(i % 19) + 1);
+            break;
+        case SettingKind::Radio:
+            break;
+        }
+    }
+    model.setChecked(setting("RB_SuperGal"), true);
+    model.setChecked(setting("RB_DistU_AU"), true);
+    model.setChecked(setting("RB_CSph_CustomRange_String1"), true);
+}
+
+TEST_F(DescriptionTest, SavingThenLoadingRestoresEveryValue)
+{
+    setDistinctValues(model);
+    model.setText(setting("Ed_Astrolathe_Title"), u" Title with two trailing blanks  "_qs);
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    WriteDataFileDescription(model);
+
+    SettingsModel loaded;
+    loaded.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    ReadDataFileDescription(loaded);
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        const SettingId id{static_cast<int>(i)};
+        switch (kSettings[i].kind) {
+        case SettingKind::Edit: {
+            const QString expected =
+                id == setting("Ed_Astrolathe_Title") ? u" Title with two trailing blanks"_qs : model.text(id);
+            EXPECT_EQ(loaded.text(id), expected) << kSettings[i].name;
+            break;
+        }
+        case SettingKind::Radio:
+        case SettingKind::Check:
+            EXPECT_EQ(loaded.isChecked(id), model.isChecked(id)) << kSettings[i].name;
+            break;
+        case SettingKind::Combo:
+            EXPECT_EQ(loaded.index(id), model.index(id)) << kSettings[i].name;
+            break;
+        }
+    }
+}
+
+TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
+{
+    QStringList lines = freshLines();
+    lines[10] = u"RB_Equ_RAH                   True"_qs; // capitals do not count
+    lines[12] = u"RB_Gal                       true"_qs;
+    lines[13] = u"RB_SuperGal                  true"_qs;
+    lines[32] = u"ChBx_NamesToLowerCase        TRUE"_qs;
+    for (int line = 80; line <= 85; ++line) // the colour methods: none "true"
+        lines[line - 1] = lines[line - 1].replace(u"true"_qs, u"false"_qs);
+    writeBytes(u"cat.des"_qs, joined(lines));
+
+    QStringList log;
+    for (const char* name : {"RB_Equ_RAH", "RB_Gal", "RB_SuperGal", "RB_CSph_Default"}) {
+        const SettingId id = *SettingsModel::findSetting(QString::fromLatin1(name));
+        model.setChangeHandler(id, [&log, &model = model, id, name] {
+            log.append(QString::fromLatin1(name) + QChar(model.isChecked(id) ? u'+' : u'-'));
+        });
+    }
+    ReadDataFileDescription(model);
+
+    EXPECT_FALSE(model.isChecked(setting("RB_Equ_RAH")));
+    EXPECT_FALSE(model.isChecked(setting("RB_Gal")));
+    EXPECT_TRUE(model.isChecked(setting("RB_SuperGal")));
+    EXPECT_FALSE(model.isChecked(setting("ChBx_NamesToLowerCase")));
+    for (const char* name :
+         {"RB_CSph_Default", "RB_CSph_SpectraType", "RB_CSph_FloatV_PurpleHigh", "RB_CSph_FloatV_PurpleLow",
+          "RB_CSph_CustomRange_FloatV", "RB_CSph_CustomRange_String1"})
+        EXPECT_FALSE(model.isChecked(*SettingsModel::findSetting(QString::fromLatin1(name)))) << name;
+    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_qs, u"RB_Gal+"_qs, u"RB_Gal-"_qs, u"RB_SuperGal+"_qs,
+                                u"RB_CSph_Default-"_qs}));
+}
+
+TEST_F(DescriptionTest, AByteOrderMarkAndOtherLineBreaksLoadTheSame)
+{
+    QStringList lines = freshLines();
+    lines[7] = u"Ed_LinesToSkip               12"_qs;
+    const QString text = lines.join(u'\r');
+    QByteArray utf16 = "\xFE\xFF";
+    for (QChar c : text)
+        utf16 += static_cast<char>(c.unicode() >> 8), utf16 += static_cast<char>(c.unicode() & 0xFF);
+    writeBytes(u"cat.des"_qs, utf16);
+    ReadDataFileDescription(model);
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"12");
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"cat.txt");
+}
+
+TEST_F(DescriptionTest, AFileCutAfterLine60EmptiesTheRestAndStopsAtTheFirstIndexLine)
+{
+    setDistinctValues(model);
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    const SettingsModel before = model;
+    QStringList lines = freshLines().mid(0, 60);
+    lines[56] = u"Ed_Dist_Start                3"_qs;
+    writeBytes(u"cat.des"_qs, joined(lines) + "\r\n");
+
+    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }), u"'' is not a valid integer value");
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5") << "lines before 60 loaded";
+    EXPECT_EQ(model.text(setting("Ed_Dist_Start")), u"3");
+    for (const char* name : {"Ed_SpectraType_Start", "Ed_SpectraType_End", "Ed_FloatV_Start",
+                             "Ed_FloatV_Name", "Ed_String1_Name", "Ed_String2_End", "Ed_String2_Name"})
+        EXPECT_EQ(model.text(*SettingsModel::findSetting(QString::fromLatin1(name))), u"") << name;
+    EXPECT_FALSE(model.isChecked(setting("RB_CSph_CustomRange_String1")));
+    EXPECT_FALSE(model.isChecked(setting("ChBx_AddSun")));
+    for (int r = 1; r <= kCustomColorRows; ++r) {
+        const CustomColorRow row = customColorRow(r);
+        EXPECT_EQ(model.index(row.color), before.index(row.color));
+        EXPECT_EQ(model.text(row.low), before.text(row.low));
+        EXPECT_EQ(model.text(row.high), before.text(row.high));
+    }
+}
+
+TEST_F(DescriptionTest, AShiftedFileLoadsEachValueByItsPosition)
+{
+    QStringList lines = freshLines();
+    lines.insert(8, u"Ed_Comment                   a line added by hand"_qs);
+    writeBytes(u"cat.des"_qs, joined(lines));
+    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
+              u"'alues ###############' is not a valid integer value");
+    // The coordinate flags each took the line above theirs: RB_Equ_RAD read "RB_Equ_RAH ... true".
+    EXPECT_FALSE(model.isChecked(setting("RB_Equ_RAH")));
+    EXPECT_TRUE(model.isChecked(setting("RB_Equ_RAD")));
+    EXPECT_EQ(model.text(setting("Ed_RAH_End")), u"0");
+    EXPECT_EQ(model.text(setting("Ed_FloatV_Name")), u"0") << "it read the line of Ed_FloatV_End";
+    EXPECT_EQ(model.text(setting("Ed_CustomColor17_High")), u"0");
+}
+
+TEST_F(DescriptionTest, IndexLinesOutsideTheListSelectNone)
+{
+    QStringList lines = freshLines();
+    lines[90] = u"CBx_CustomColor01            20"_qs;
+    lines[93] = u"CBx_CustomColor02            -1"_qs;
+    lines[96] = u"CBx_CustomColor03            $7"_qs;
+    model.setIndex(setting("CBx_CustomColor01"), 5);
+    model.setIndex(setting("CBx_CustomColor02"), 5);
+    writeBytes(u"cat.des"_qs, joined(lines));
+    ReadDataFileDescription(model);
+    EXPECT_EQ(model.index(setting("CBx_CustomColor01")), 0);
+    EXPECT_EQ(model.index(setting("CBx_CustomColor02")), 0);
+    EXPECT_EQ(model.index(setting("CBx_CustomColor03")), 7);
+}
+
+TEST_F(DescriptionTest, TheStoredFileNameReplacesTheChosenOne)
+{
+    QStringList lines = freshLines();
+    lines[5] = u"Ed_EnterInputFile            dog.txt  "_qs;
+    writeBytes(u"cat.des"_qs, joined(lines));
+    ReadDataFileDescription(model);
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
+}
+
+TEST_F(DescriptionTest, NoFileChangesNothing)
+{
+    model.setText(setting("Ed_LinesToSkip"), u"9"_qs);
+    ReadDataFileDescription(model);
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
+}
+
+TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
+{
+    ASSERT_TRUE(QDir().mkdir(u"cat.des"_qs));
+    const QString path = QDir::toNativeSeparators(folder.path(u"cat.des"_qs));
+    model.setText(setting("Ed_LinesToSkip"), u"9"_qs);
+    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
+              u"Cannot open file \""_qs + path + u"\". Is a directory"_qs);
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
+    EXPECT_EQ(failureOf([this] { WriteDataFileDescription(model); }),
+              u"Cannot create file \""_qs + path + u"\". Is a directory"_qs);
+}
+
+TEST_F(DescriptionTest, LinesAfter142AreNeverRead)
+{
+    QStringList lines = freshLines();
+    lines.removeLast();
+    for (int i = 0; i < 1000; ++i)
+        lines.append(u"\xFF garbage"_qs);
+    QByteArray bytes = joined(lines) + "\r\n\xFF\xFE invalid UTF-8";
+    writeBytes(u"cat.des"_qs, bytes);
+    ReadDataFileDescription(model);
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5");
+}
+
+} // namespace
+} // namespace astrolathe::test
