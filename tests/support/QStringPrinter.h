@@ -1,9 +1,10 @@
 #pragma once
 
-// GoogleTest shows a QString as its text. Every test file sees this printer
-// (CMake includes it first): a file that did not would instantiate the
-// byte-list printer for QString, and the linker could pick that one for all.
+// GoogleTest shows a QString or a QByteArray as its text. Every test file sees
+// these printers (CMake includes this file first): a file that did not would
+// instantiate the element-list printer, and the linker could pick that one.
 
+#include <QByteArray>
 #include <QString>
 
 #include <ostream>
@@ -11,4 +12,9 @@
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.toStdString() << '"';
 }
