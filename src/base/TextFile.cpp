@@ -1,6 +1,7 @@
 #include "base/TextFile.h"
 
 #include "base/Error.h"
+#include "base/FileLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,20 @@ char16_t LineReader::unitAt(qsizetype offset) const
                                                     : char16_t(byte(offset) << 8 | byte(offset + 1));
 }
 
+qsizetype LineReader::findBreak(qsizetype from) const
+{
+    if (m_unitSize == 1) {
+        const char* const data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        while (from < size && data[from] != '\n' && data[from] != '\r')
+            ++from;
+        return from;
+    }
+    while (from + m_unitSize <= m_buffer.size() && unitAt(from) != u'\n' && unitAt(from) != u'\r')
+        from += m_unitSize;
+    return from;
+}
+
 QString LineReader::decode(qsizetype from, qsizetype to)
 {
     // Each line is decoded on its own: a sequence cut by a line break or by
@@ -95,9 +110,7 @@ bool LineReader::atEnd()
 QString LineReader::readLine()
 {
     for (;;) {
-        qsizetype i = m_scanFrom;
-        while (i + m_unitSize <= m_buffer.size() && unitAt(i) != u'\n' && unitAt(i) != u'\r')
-            i += m_unitSize;
+        const qsizetype i = findBreak(m_scanFrom);
         m_scanFrom = i;
         if (i + m_unitSize > m_buffer.size()) {
             if (fill())
@@ -135,13 +148,39 @@ std::unique_ptr<QFile> openForReading(const QString& path)
     return file;
 }
 
+void Utf8Lines::append(QStringView text)
+{
+    // Datafiles are mostly ASCII: copy it unit by unit, encode from the first other character on.
+    const std::size_t used = m_bytes.size();
+    m_bytes.resize(used + static_cast<std::size_t>(text.size()));
+    char* out = m_bytes.data() + used;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0x80) {
+            m_bytes.resize(used + static_cast<std::size_t>(i));
+            const QByteArray rest = text.mid(i).toUtf8();
+            m_bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+            return;
+        }
+        out[i] = static_cast<char>(unit);
+    }
+}
+
 void Utf8Lines::add(QStringView line)
 {
-    m_bytes += line.toUtf8();
+    append(line);
     m_bytes += "\r\n";
 }
 
-void saveFile(const QString& path, const QByteArray& bytes)
+void Utf8Lines::addKeyLine(QStringView key, QStringView value)
+{
+    static const QString blanks(kKeyWidth, u' ');
+    append(key);
+    append(QStringView(blanks).left(std::max<qsizetype>(0, kKeyWidth - key.size())));
+    add(value);
+}
+
+void saveFile(const QString& path, QByteArrayView bytes)
 {
     const auto cannotCreate = [&path](const QString& reason) {
         return Error(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason));
@@ -165,7 +204,7 @@ void saveFile(const QString& path, const QByteArray& bytes)
         return Error(reason.isEmpty() ? QStringLiteral("Stream write error")
                                       : QStringLiteral("Stream write error: %1").arg(reason));
     };
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
         Error error = writeError();
         file.cancelWriting();
         throw error;

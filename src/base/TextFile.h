@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QFile;
 
@@ -39,6 +40,8 @@ private:
     bool fill();
     // The code unit at a byte offset of the buffer (a byte, or two for UTF-16).
     char16_t unitAt(qsizetype offset) const;
+    // The offset of the first CR or LF unit from `from`, or of the end of the whole units.
+    qsizetype findBreak(qsizetype from) const;
     QString decode(qsizetype from, qsizetype to);
 
     QIODevice& m_device;
@@ -58,10 +61,16 @@ std::unique_ptr<QFile> openForReading(const QString& path);
 class Utf8Lines {
 public:
     void add(QStringView line);
-    const QByteArray& bytes() const { return m_bytes; }
+    // The key padded with blanks to kKeyWidth characters (a longer key is
+    // written whole), then the value.
+    void addKeyLine(QStringView key, QStringView value);
+    QByteArrayView bytes() const { return {m_bytes.data(), static_cast<qsizetype>(m_bytes.size())}; }
+    void reserve(qsizetype bytes) { m_bytes.reserve(static_cast<std::size_t>(bytes)); }
 
 private:
-    QByteArray m_bytes;
+    void append(QStringView text);
+
+    std::string m_bytes;
 };
 
 // Replaces the file at `path` with `bytes` once they are all written; until
@@ -69,7 +78,7 @@ private:
 // file is left. Fails with "Cannot create file "<full path>". <reason>" when
 // the file cannot be created, and with "Stream write error: <reason>" when
 // writing fails part way.
-void saveFile(const QString& path, const QByteArray& bytes);
+void saveFile(const QString& path, QByteArrayView bytes);
 
 // The absolute path of a file name as messages show it.
 QString fullPath(const QString& path);

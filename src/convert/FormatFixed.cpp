@@ -1,9 +1,12 @@
 #include "convert/FormatFixed.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace astrolathe {
 
@@ -22,7 +25,9 @@ Rounded roundMagnitude(double value, int decimals)
 {
     // "d.ddddddddddddddddde+X": the 18 significant digits and the exponent of the first.
     char expansion[40];
-    std::snprintf(expansion, sizeof expansion, "%.*e", kExpansionDigits - 1, std::fabs(value));
+    const auto written = std::to_chars(expansion, expansion + sizeof expansion, std::fabs(value),
+                                       std::chars_format::scientific, kExpansionDigits - 1);
+    *written.ptr = '\0';
     char digits[kExpansionDigits];
     digits[0] = expansion[0];
     for (int i = 1; i < kExpansionDigits; ++i)
@@ -51,30 +56,48 @@ QString FormatFixed(double value, int decimals, const NumberFormat& format)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     const Rounded rounded = roundMagnitude(value, decimals);
-    const QString unitDigits = QString::number(rounded.units);
+    char buffer[24];
+    const char* digitsEnd = std::to_chars(buffer, buffer + sizeof buffer, rounded.units).ptr;
+    const std::string_view unitDigits(buffer, static_cast<std::size_t>(digitsEnd - buffer));
+
     QString text;
+    text.reserve(32);
     if (std::signbit(value) && rounded.units != 0)
         text += u'-';
 
     const int integerDigits = static_cast<int>(unitDigits.size()) + rounded.scale;
     if (rounded.units != 0 && integerDigits > kSignificantDigits) {
-        QString significant = unitDigits;
-        while (significant.endsWith(u'0'))
-            significant.chop(1);
-        text += significant.front();
-        if (significant.size() > 1)
-            text += format.decimalSeparator() + significant.mid(1);
-        text += u'E' + QString::number(integerDigits - 1).rightJustified(decimals, u'0');
+        std::string_view significant = unitDigits;
+        while (significant.back() == '0')
+            significant.remove_suffix(1);
+        text += QLatin1Char(significant.front());
+        if (significant.size() > 1) {
+            text += format.decimalSeparator();
+            text += QLatin1StringView(significant.substr(1));
+        }
+        text += u'E';
+        const std::string exponent = std::to_string(integerDigits - 1);
+        for (int i = static_cast<int>(exponent.size()); i < decimals; ++i)
+            text += u'0';
+        text += QLatin1StringView(exponent);
         return text;
     }
 
-    // Fixed point: scale is at most 0 here and at least -decimals.
-    const QString padded = unitDigits.rightJustified(1 - rounded.scale, u'0');
-    const qsizetype pointAt = padded.size() + rounded.scale;
-    text += padded.left(pointAt);
+    // Fixed point: the scale is at most 0 here and at least -decimals; digits
+    // below the scale are zeros.
+    const int fractionDigits = -rounded.scale;
+    const int length = static_cast<int>(unitDigits.size());
+    const auto digitAt = [&](int i) { return i < 0 ? '0' : unitDigits[static_cast<std::size_t>(i)]; };
+    // unitDigits[i] has the weight 10^(length - 1 - i - fractionDigits).
+    const int firstIntegerIndex = std::min(0, length - fractionDigits - 1);
+    for (int i = firstIntegerIndex; i < length - fractionDigits; ++i)
+        text += QLatin1Char(digitAt(i));
     if (decimals > 0) {
-        const QString fraction = padded.mid(pointAt);
-        text += format.decimalSeparator() + fraction.leftJustified(decimals, u'0');
+        text += format.decimalSeparator();
+        for (int d = 0; d < decimals; ++d) {
+            const int i = length - fractionDigits + d;
+            text += QLatin1Char(d < fractionDigits ? digitAt(i) : '0');
+        }
     }
     return text;
 }

@@ -2,15 +2,24 @@
 
 #include "base/Error.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 namespace astrolathe {
 
 namespace {
+
+constexpr int kExactDigits = 15;
+
+constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isDigit(QChar c)
 {
@@ -33,6 +42,17 @@ qsizetype skipBlanks(QStringView text, qsizetype pos)
     while (pos < text.size() && text[pos] == u' ')
         ++pos;
     return pos;
+}
+
+std::optional<double> parseSpecial(QStringView text)
+{
+    if (text.compare(u"NAN", Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (text.compare(u"INF", Qt::CaseInsensitive) == 0 || text.compare(u"+INF", Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<double>::infinity();
+    if (text.compare(u"-INF", Qt::CaseInsensitive) == 0)
+        return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
 }
 
 } // namespace
@@ -84,22 +104,21 @@ int toInteger(QStringView text)
 
 std::optional<double> parseNumber(QStringView text, const NumberFormat& format)
 {
-    if (text.compare(u"NAN", Qt::CaseInsensitive) == 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    if (text.compare(u"INF", Qt::CaseInsensitive) == 0 || text.compare(u"+INF", Qt::CaseInsensitive) == 0)
-        return std::numeric_limits<double>::infinity();
-    if (text.compare(u"-INF", Qt::CaseInsensitive) == 0)
-        return -std::numeric_limits<double>::infinity();
+    // Only a text of three or four characters can name not-a-number or infinity.
+    if (text.size() >= 3 && text.size() <= 4) {
+        if (const std::optional<double> special = parseSpecial(text))
+            return special;
+    }
 
     // Rewrite the text as ASCII with "." for from_chars, which knows no locale.
-    std::string ascii;
+    QVarLengthArray<char, 64> ascii;
     qsizetype pos = skipBlanks(text, 0);
     qsizetype end = text.size();
     while (end > pos && text[end - 1] == u' ')
         --end;
     if (pos < end && (text[pos] == u'+' || text[pos] == u'-')) {
         if (text[pos] == u'-')
-            ascii += '-';
+            ascii.append('-');
         ++pos;
     }
     // The decimal exponent of the first significant digit tells an overflow
@@ -108,11 +127,21 @@ std::optional<double> parseNumber(QStringView text, const NumberFormat& format)
     long long leadingExponent = 0;
     bool significant = false;
     bool separatorSeen = false;
+    // The digits from the first significant one as an integer, while they fit.
+    std::uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    int fractionDigits = 0;
     for (; pos < end; ++pos) {
         const QChar c = text[pos];
         if (isDigit(c)) {
-            ascii += static_cast<char>(c.unicode());
+            ascii.append(static_cast<char>(c.unicode()));
             ++digits;
+            if (separatorSeen)
+                ++fractionDigits;
+            if (c != u'0' || mantissaDigits > 0) {
+                if (++mantissaDigits <= kExactDigits)
+                    mantissa = mantissa * 10 + (c.unicode() - u'0');
+            }
             if (!separatorSeen && significant)
                 ++leadingExponent;
             if (c != u'0' && !significant) {
@@ -122,7 +151,7 @@ std::optional<double> parseNumber(QStringView text, const NumberFormat& format)
                 --leadingExponent;
             }
         } else if (c == format.decimalSeparator() && !separatorSeen) {
-            ascii += '.';
+            ascii.append('.');
             separatorSeen = true;
         } else {
             break;
@@ -130,26 +159,37 @@ std::optional<double> parseNumber(QStringView text, const NumberFormat& format)
     }
     if (digits == 0)
         return std::nullopt;
+    long long decimalExponent = -fractionDigits;
     if (pos < end && (text[pos] == u'e' || text[pos] == u'E')) {
-        ascii += 'e';
+        ascii.append('e');
         ++pos;
         bool negativeExponent = false;
         if (pos < end && (text[pos] == u'+' || text[pos] == u'-')) {
             negativeExponent = text[pos] == u'-';
-            ascii += static_cast<char>(text[pos++].unicode());
+            ascii.append(static_cast<char>(text[pos++].unicode()));
         }
         const qsizetype exponentStart = pos;
         long long exponent = 0;
         for (; pos < end && isDigit(text[pos]); ++pos) {
-            ascii += static_cast<char>(text[pos].unicode());
+            ascii.append(static_cast<char>(text[pos].unicode()));
             exponent = std::min(exponent * 10 + (text[pos].unicode() - u'0'), 1'000'000'000LL);
         }
         if (pos == exponentStart)
             return std::nullopt;
         leadingExponent += negativeExponent ? -exponent : exponent;
+        decimalExponent += negativeExponent ? -exponent : exponent;
     }
     if (pos != end)
         return std::nullopt;
+
+    // An integer of at most 15 digits and a power of ten up to 10^22 are both
+    // exact doubles, so one multiplication or division rounds correctly.
+    if (mantissaDigits <= kExactDigits && decimalExponent >= -22 && decimalExponent <= 22) {
+        const double power = kPowersOfTen[static_cast<std::size_t>(std::abs(decimalExponent))];
+        const double magnitude = decimalExponent < 0 ? static_cast<double>(mantissa) / power
+                                                     : static_cast<double>(mantissa) * power;
+        return ascii.front() == '-' ? -magnitude : magnitude;
+    }
 
     double value = 0;
     const char* first = ascii.data();

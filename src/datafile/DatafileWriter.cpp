@@ -1,6 +1,6 @@
 #include "datafile/DatafileWriter.h"
 
-#include "base/Ruler.h"
+#include "base/FileLayout.h"
 #include "convert/Distance.h"
 #include "convert/FormatFixed.h"
 #include "datafile/LegendBlock.h"
@@ -8,8 +8,6 @@
 namespace astrolathe {
 
 namespace {
-
-constexpr qsizetype kKeyWidth = 29;
 
 const QString kBanner49 = QString(49, u'#');
 const QString kObjectMarker = u'G' + QString(48, u'#');
@@ -62,15 +60,15 @@ void WriteHeaderBlock(Utf8Lines& out, const SettingsModel& model, const QString&
     out.add(kRulerTens);
     out.add(kRulerUnits);
     out.add(kBanner);
-    out.add(keyLine(u"Title", model.text(setting("Ed_Astrolathe_Title"))));
-    out.add(keyLine(u"Input Distance Units", unit));
+    out.addKeyLine(u"Title", model.text(setting("Ed_Astrolathe_Title")));
+    out.addKeyLine(u"Input Distance Units", unit);
     const QStringView inputSystem = system == CoordinateSystem::Equatorial ? u"Equatorial"
                                     : system == CoordinateSystem::Galactic ? u"Galactic"
                                                                            : u"Supergalactic";
-    out.add(keyLine(u"Input Coordinate System", inputSystem));
-    out.add(keyLine(u"Output Coordinate Plane",
-                    system == CoordinateSystem::Supergalactic ? u"Supergalactic" : u"Galactic"));
-    out.add(keyLine(u"Output Distance Units", unit));
+    out.addKeyLine(u"Input Coordinate System", inputSystem);
+    out.addKeyLine(u"Output Coordinate Plane",
+                   system == CoordinateSystem::Supergalactic ? u"Supergalactic" : u"Galactic");
+    out.addKeyLine(u"Output Distance Units", unit);
     out.add(u"Default Color                Blue");
     out.add(u"Default Sphere Size (-5..5)  Default");
     out.add(u"Default Line Width (-5..5)   Default");
@@ -98,11 +96,11 @@ struct RecordValues {
 void writeRecord(Utf8Lines& out, const CoordinateKeys& keys, const RecordValues& values)
 {
     out.add(kObjectMarker);
-    out.add(keyLine(u"Name", values.name));
-    out.add(keyLine(keys.first, values.first));
-    out.add(keyLine(keys.second, values.second));
-    out.add(keyLine(values.distanceKey, values.distance));
-    out.add(keyLine(u"Display Color", values.color));
+    out.addKeyLine(u"Name", values.name);
+    out.addKeyLine(keys.first, values.first);
+    out.addKeyLine(keys.second, values.second);
+    out.addKeyLine(values.distanceKey, values.distance);
+    out.addKeyLine(u"Display Color", values.color);
     out.add(u"Show Line (always-never)     Default");
     out.add(u"Show Label (always-never)    Default");
     out.add(QStringLiteral("Comment: ").append(values.comment));
@@ -127,11 +125,6 @@ void WriteSunRecord(Utf8Lines& out, const CoordinateKeys& keys, const SettingsMo
 }
 
 } // namespace
-
-QString keyLine(QStringView key, QStringView value)
-{
-    return key.toString().leftJustified(kKeyWidth, u' ').append(value);
-}
 
 void WriteDatafile(Utf8Lines& out, const ObjectTable& table, const SettingsModel& model,
                    const NumberFormat& format, const GradientBins* bins)

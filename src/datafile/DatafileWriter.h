@@ -21,9 +21,6 @@ namespace astrolathe {
 
 inline constexpr const char* kDatafileName = "OUT_Galaxy.txt";
 
-// The key padded to the 29 characters after which every value starts.
-QString keyLine(QStringView key, QStringView value);
-
 // Writes the whole datafile. `bins` is the gradient bin table under the two
 // gradient methods and null otherwise.
 void WriteDatafile(Utf8Lines& out, const ObjectTable& table, const SettingsModel& model,

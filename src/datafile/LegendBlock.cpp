@@ -34,7 +34,7 @@ QString rangeText(const SettingsModel& model, QStringView low, QStringView high)
 void writeClosing(Utf8Lines& out, const SettingsModel& model)
 {
     if (model.isChecked(setting("ChBx_AddSun")))
-        out.add(keyLine(u"White", u"Sun"));
+        out.addKeyLine(u"White", u"Sun");
     out.add(u"&&&");
     out.add(kClosing);
 }
@@ -44,8 +44,8 @@ void writeGradient(Utf8Lines& out, const SettingsModel& model, const NumberForma
 {
     out.add(kOpening);
     for (const GradientBin& bin : bins)
-        out.add(keyLine(bin.color,
-                        rangeText(model, FormatFixed(bin.low, 4, format), FormatFixed(bin.high, 4, format))));
+        out.addKeyLine(bin.color,
+                       rangeText(model, FormatFixed(bin.low, 4, format), FormatFixed(bin.high, 4, format)));
     writeClosing(out, model);
 }
 
@@ -56,7 +56,7 @@ void writeCustomRows(Utf8Lines& out, const SettingsModel& model, Description des
     for (int r = 1; r <= kCustomColorRows; ++r) {
         const CustomColorRow row = customColorRow(r);
         if (model.index(row.color) != 0)
-            out.add(keyLine(model.colorName(row.color), description(row)));
+            out.addKeyLine(model.colorName(row.color), description(row));
     }
     writeClosing(out, model);
 }

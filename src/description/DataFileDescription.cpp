@@ -1,6 +1,6 @@
 #include "description/DataFileDescription.h"
 
-#include "base/Ruler.h"
+#include "base/FileLayout.h"
 #include "convert/NumberText.h"
 
 #include <QFile>
@@ -9,8 +9,6 @@
 namespace astrolathe {
 
 namespace {
-
-constexpr qsizetype kKeyWidth = 29;
 
 QString fromView(std::string_view text)
 {
@@ -78,8 +76,7 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model)
             out.add(kBanner);
             out.add(fromView(def.sectionTitle));
         }
-        const QString key = fromView(def.name).leftJustified(kKeyWidth, u' ');
-        out.add(key + valueText(model, SettingId{static_cast<int>(i)}));
+        out.addKeyLine(fromView(def.name), valueText(model, SettingId{static_cast<int>(i)}));
     }
     out.add(kBanner);
 }

@@ -11,24 +11,53 @@ namespace astrolathe {
 
 namespace {
 
+QStringView cutView(QStringView line, qint64 start, qint64 count)
+{
+    if (start < 1)
+        start = 1;
+    if (start > line.size() || count < 0)
+        return {};
+    return line.mid(start - 1, std::min<qint64>(count, line.size() - (start - 1)));
+}
+
+QStringView rightTrimmedView(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].unicode() < 33)
+        --end;
+    return text.left(end);
+}
+
 struct ColumnRange {
     qint64 start;
     qint64 end;
 
     bool isOn() const { return start > 0 && end > start; }
-    QString cut(QStringView line) const { return Cut(line, start, end - start + 1); }
+    QStringView cut(QStringView line) const { return cutView(line, start, end - start + 1); }
 };
 
-// Both boxes are converted, Start first, whether the field is on or not.
-ColumnRange readRange(const SettingsModel& model, SettingId start, SettingId end)
-{
-    const int first = toInteger(model.text(start));
-    return {first, toInteger(model.text(end))};
-}
+// The status label's texts, made once: the label is set after every item of every line.
+struct StatusMessages {
+    static QString of(QStringView item)
+    {
+        return QStringLiteral("Read Status Last Input Item: %1 OK").arg(item);
+    }
 
-QString statusMessage(QStringView item)
+    const QString name = of(u"Name");
+    const QString otherName = of(u"Other Name");
+    const QString rah = of(u"RAH");
+    const QString decd = of(u"DecD");
+    const QString distance = of(u"Distance");
+    const QString spectralType = of(u"Spectral Type");
+    const QString floatV = of(u"FloatV");
+    const QString string1 = of(u"String1");
+    const QString string2 = of(u"String2");
+};
+
+const StatusMessages& messages()
 {
-    return QStringLiteral("Read Status Last Input Item: %1 OK").arg(item);
+    static const StatusMessages instance;
+    return instance;
 }
 
 bool beginsWithMinus(QStringView text)
@@ -46,8 +75,9 @@ void appendValuePiece(QString& comment, const QString& name, QStringView value)
 
 class Parser {
 public:
-    Parser(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, QString& status)
-        : m_entry(entry), m_model(model), m_format(format), m_status(status)
+    Parser(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, const QString*& status,
+           EntryParser::IntegerSettings& integers)
+        : m_entry(entry), m_model(model), m_format(format), m_status(status), m_integers(integers)
     {}
 
     void run()
@@ -67,10 +97,25 @@ public:
     }
 
 private:
-    ColumnRange range(SettingId start, SettingId end) const { return readRange(m_model, start, end); }
+    // The integer in a box, converted once per run: the settings cannot change
+    // while a run lasts, so a bad box fails at the first entry all the same.
+    int integerSetting(SettingId id)
+    {
+        std::optional<int>& cached = m_integers[static_cast<std::size_t>(id.index)];
+        if (!cached)
+            cached = toInteger(m_model.text(id));
+        return *cached;
+    }
+
+    // Both boxes are converted, Start first, whether the field is on or not.
+    ColumnRange range(SettingId start, SettingId end)
+    {
+        const int first = integerSetting(start);
+        return {first, integerSetting(end)};
+    }
 
     // The text of a field that is on, or nothing.
-    std::optional<QString> field(SettingId start, SettingId end) const
+    std::optional<QStringView> field(SettingId start, SettingId end)
     {
         const ColumnRange r = range(start, end);
         if (!r.isOn())
@@ -78,9 +123,9 @@ private:
         return r.cut(m_entry.Line);
     }
 
-    std::optional<double> numberField(SettingId start, SettingId end, QString* text = nullptr) const
+    std::optional<double> numberField(SettingId start, SettingId end, QStringView* text = nullptr)
     {
-        const std::optional<QString> cut = field(start, end);
+        const std::optional<QStringView> cut = field(start, end);
         if (!cut)
             return std::nullopt;
         if (text)
@@ -90,9 +135,10 @@ private:
 
     void parseName()
     {
-        const QString name = range(setting("Ed_Name_Start"), setting("Ed_Name_End")).cut(m_entry.Line);
-        m_entry.Name = m_model.isChecked(setting("ChBx_NamesToLowerCase")) ? NameToLowerCase(name) : name;
-        m_status = statusMessage(u"Name");
+        const QStringView name = range(setting("Ed_Name_Start"), setting("Ed_Name_End")).cut(m_entry.Line);
+        m_entry.Name =
+            m_model.isChecked(setting("ChBx_NamesToLowerCase")) ? NameToLowerCase(name) : name.toString();
+        m_status = &messages().name;
     }
 
     void parseOtherNames()
@@ -100,7 +146,7 @@ private:
         if (const auto text = field(setting("Ed_OtherNames_Start"), setting("Ed_OtherNames_End"))) {
             m_entry.OtherNames = RightTrim(*text);
             m_entry.Comment = m_entry.OtherNames;
-            m_status = statusMessage(u"Other Name");
+            m_status = &messages().otherName;
         }
     }
 
@@ -108,7 +154,7 @@ private:
     {
         const std::optional<double> main = numberField(setting("Ed_RAH_Start"), setting("Ed_RAH_End"));
         if (main)
-            m_status = statusMessage(u"RAH");
+            m_status = &messages().rah;
         const std::optional<double> minutes = numberField(setting("Ed_RAM_Start"), setting("Ed_RAM_End"));
         const std::optional<double> seconds = numberField(setting("Ed_RAS_Start"), setting("Ed_RAS_End"));
         m_entry.RA = ConvertFirstCoordinate(main, minutes, seconds, m_model.isChecked(setting("RB_Equ_RAD")));
@@ -116,11 +162,11 @@ private:
 
     void parseSecondCoordinate()
     {
-        QString degreeText;
+        QStringView degreeText;
         const std::optional<double> degrees =
             numberField(setting("Ed_DecD_Start"), setting("Ed_DecD_End"), &degreeText);
         if (degrees)
-            m_status = statusMessage(u"DecD");
+            m_status = &messages().decd;
         const std::optional<double> minutes = numberField(setting("Ed_DecM_Start"), setting("Ed_DecM_End"));
         const std::optional<double> seconds = numberField(setting("Ed_DecS_Start"), setting("Ed_DecS_End"));
         m_entry.Dec = ConvertSecondCoordinate(degrees, minutes, seconds, beginsWithMinus(degreeText));
@@ -129,9 +175,9 @@ private:
     void parseDistance()
     {
         if (const auto text = field(setting("Ed_Dist_Start"), setting("Ed_Dist_End"))) {
-            const double distance = toNumber(RightTrim(*text), m_format);
+            const double distance = toNumber(rightTrimmedView(*text), m_format);
             m_entry.Dist = ConvertDistance(distance, m_model, m_format);
-            m_status = statusMessage(u"Distance");
+            m_status = &messages().distance;
         }
     }
 
@@ -142,7 +188,7 @@ private:
             m_entry.Comment += QStringLiteral("; Spectral Type = ") + m_entry.SpectraType;
             if (m_model.isChecked(setting("RB_CSph_SpectraType")))
                 m_entry.Color = ColorBySpectralType(m_entry.SpectraType);
-            m_status = statusMessage(u"Spectral Type");
+            m_status = &messages().spectralType;
         }
     }
 
@@ -150,12 +196,12 @@ private:
     {
         const QString& name = m_model.text(setting("Ed_FloatV_Name"));
         if (const auto text = field(setting("Ed_FloatV_Start"), setting("Ed_FloatV_End"))) {
-            const QString trimmed = RightTrim(*text);
+            const QStringView trimmed = rightTrimmedView(*text);
             m_entry.FloatV = toNumber(trimmed, m_format);
             appendValuePiece(m_entry.Comment, name, trimmed);
             if (m_model.isChecked(setting("RB_CSph_CustomRange_FloatV")))
                 m_entry.Color = ColorByCustomFloatRange(m_entry.FloatV, m_model, m_format);
-            m_status = statusMessage(u"FloatV");
+            m_status = &messages().floatV;
         }
     }
 
@@ -167,7 +213,7 @@ private:
             appendValuePiece(m_entry.Comment, name, m_entry.String1);
             if (m_model.isChecked(setting("RB_CSph_CustomRange_String1")))
                 m_entry.Color = ColorByCustomString1(m_entry.String1, m_model);
-            m_status = statusMessage(u"String1");
+            m_status = &messages().string1;
         }
     }
 
@@ -177,33 +223,27 @@ private:
         if (const auto text = field(setting("Ed_String2_Start"), setting("Ed_String2_End"))) {
             m_entry.String2 = RightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String2);
-            m_status = statusMessage(u"String2");
+            m_status = &messages().string2;
         }
     }
 
     ObjectEntry& m_entry;
     const SettingsModel& m_model;
     const NumberFormat& m_format;
-    QString& m_status;
+    const QString*& m_status;
+    EntryParser::IntegerSettings& m_integers;
 };
 
 } // namespace
 
 QString Cut(QStringView line, qint64 start, qint64 count)
 {
-    if (start < 1)
-        start = 1;
-    if (start > line.size() || count < 0)
-        return {};
-    return line.mid(start - 1, std::min<qint64>(count, line.size() - (start - 1))).toString();
+    return cutView(line, start, count).toString();
 }
 
 QString RightTrim(QStringView text)
 {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].unicode() < 33)
-        --end;
-    return text.left(end).toString();
+    return rightTrimmedView(text).toString();
 }
 
 QString NameToLowerCase(QStringView name)
@@ -214,9 +254,13 @@ QString NameToLowerCase(QStringView name)
     return lowered;
 }
 
-void ParseEntry(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, QString& status)
+EntryParser::EntryParser(const SettingsModel& model, const NumberFormat& format)
+    : m_model(model), m_format(format)
+{}
+
+void EntryParser::parse(ObjectEntry& entry, const QString*& status)
 {
-    Parser(entry, model, format, status).run();
+    Parser(entry, m_model, m_format, status, m_integers).run();
 }
 
 } // namespace astrolathe

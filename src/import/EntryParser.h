@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <optional>
+
 namespace astrolathe {
 
 // At most `count` characters from the 1-based `start`: a start below 1 begins
@@ -26,10 +29,24 @@ QString RightTrim(QStringView text);
 // Every letter lowered, then an ASCII a-z first character raised.
 QString NameToLowerCase(QStringView name);
 
-// Fills the entry's fields from its `Line`, builds its comment and applies the
-// inline colour rules, reading every setting at the step that uses it. After
-// each item that parses, `status` is set to the item's message. Fails with the
-// conversion error of the first setting or field that does not convert.
-void ParseEntry(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, QString& status);
+// Parses the entries of one run, in order.
+class EntryParser {
+public:
+    using IntegerSettings = std::array<std::optional<int>, kSettingCount>;
+
+    EntryParser(const SettingsModel& model, const NumberFormat& format);
+
+    // Fills the entry's fields from its `Line`, builds its comment and applies
+    // the inline colour rules, reading every setting at the step that uses it.
+    // After each item that parses, `status` points to the item's message.
+    // Fails with the conversion error of the first setting or field that does
+    // not convert.
+    void parse(ObjectEntry& entry, const QString*& status);
+
+private:
+    const SettingsModel& m_model;
+    const NumberFormat& m_format;
+    IntegerSettings m_integers;
+};
 
 } // namespace astrolathe

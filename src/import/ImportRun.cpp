@@ -36,15 +36,17 @@ void setCountLabels(SettingsModel& model, const ObjectTable& table)
 // Nothing is painted while a run lasts, so it is written once at the end.
 void parseAll(ObjectTable& table, SettingsModel& model, const NumberFormat& format)
 {
-    QString status = model.labelText(label("Lb_ReadStatus"));
+    const QString previous = model.labelText(label("Lb_ReadStatus"));
+    const QString* status = &previous;
+    EntryParser parser(model, format);
     try {
         for (ObjectEntry& entry : table)
-            ParseEntry(entry, model, format, status);
+            parser.parse(entry, status);
     } catch (...) {
-        model.setLabelText(label("Lb_ReadStatus"), status);
+        model.setLabelText(label("Lb_ReadStatus"), *status);
         throw;
     }
-    model.setLabelText(label("Lb_ReadStatus"), status);
+    model.setLabelText(label("Lb_ReadStatus"), *status);
 }
 
 std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsModel& model)
@@ -74,6 +76,7 @@ void RunImport(SettingsModel& model, const NumberFormat& format)
     const std::optional<GradientBins> bins = colorByGradient(table, model);
 
     Utf8Lines datafile;
+    datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
     saveFile(QString::fromLatin1(kDatafileName), datafile.bytes());
 }

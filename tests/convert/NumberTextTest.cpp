@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace astrolathe {
 namespace {
@@ -198,6 +201,39 @@ TEST(FormatFixed, WritesTheFormatsDecimalSeparator)
     const NumberFormat comma(u',');
     EXPECT_EQ(FormatFixed(10.5, 4, comma), u"10,5000");
     EXPECT_EQ(FormatFixed(1234567.891, 2, comma), u"1,23457E06");
+}
+
+} // namespace
+} // namespace astrolathe
+
+namespace astrolathe {
+namespace {
+
+// Short decimals take an exact shortcut; it must agree with a correctly
+// rounding conversion for every text.
+TEST(ParseNumber, AgreesWithACorrectlyRoundingConversion)
+{
+    const NumberFormat dot(u'.');
+    std::uint64_t state = 12345;
+    const auto next = [&state](int bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(bound));
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = next(2) ? "-" : "";
+        const int integerDigits = next(10);
+        for (int i = 0; i < integerDigits; ++i)
+            text += static_cast<char>('0' + next(10));
+        text += '.';
+        const int fractionDigits = next(12) + (integerDigits == 0);
+        for (int i = 0; i < fractionDigits; ++i)
+            text += static_cast<char>('0' + next(10));
+        if (next(3) == 0)
+            text += "e" + std::to_string(next(60) - 30);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        EXPECT_EQ(parseNumber(QString::fromStdString(text), dot), expected) << text;
+    }
 }
 
 } // namespace

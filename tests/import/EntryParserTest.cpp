@@ -48,9 +48,10 @@ protected:
     {
         entry = ObjectEntry{};
         entry.Line = line;
-        QString status = u"before"_qs;
-        ParseEntry(entry, model, format, status);
-        return status;
+        const QString before = u"before"_qs;
+        const QString* status = &before;
+        EntryParser(model, format).parse(entry, status);
+        return *status;
     }
 
     SettingsModel model;
