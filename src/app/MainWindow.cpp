@@ -1,11 +1,204 @@
 #include "app/MainWindow.h"
 
+#include "app/QtPrompts.h"
+#include "app/WindowLayout.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
 namespace astrolathe {
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
+namespace {
+
+std::optional<LabelId> findLabel(const QString& name)
 {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (name == QLatin1StringView(kLabels[i].name.data(), kLabels[i].name.size()))
+            return LabelId{static_cast<int>(i)};
+    }
+    return std::nullopt;
+}
+
+QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Button:
+        return new QPushButton(spec.caption, parent);
+    case ControlKind::Edit:
+        return new QLineEdit(parent);
+    case ControlKind::Label:
+        return new QLabel(spec.caption, parent);
+    case ControlKind::Radio: {
+        auto* radio = new QRadioButton(spec.caption, parent);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
+    case ControlKind::Check:
+        return new QCheckBox(spec.caption, parent);
+    case ControlKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(false);
+        for (std::string_view name : kColorNames)
+            combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return combo;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(spec.caption, parent);
+    }
+    return nullptr;
+}
+
+bool takesFocus(ControlKind kind)
+{
+    return kind != ControlKind::Label && kind != ControlKind::GroupBox;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Prompts* prompts, QWidget* parent)
+    : QWidget(parent), m_format(NumberFormat::fromUserLocale()),
+      m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
+      m_prompts(prompts ? *prompts : *m_ownPrompts), m_handlers(m_model, m_format, m_prompts, *this),
+      m_about(new AboutWindow(this)), m_settingWidgets(kSettingCount, nullptr),
+      m_labelWidgets(kLabels.size(), nullptr)
+{
+    setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Import From Plain Text Table to Astrolathe Datafile V2"));
-    setFixedSize(1142, 672);
+    setFixedSize(kWindowWidth, kWindowHeight);
+    // The places of the controls are fixed in pixels, so the text is too.
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+    createControls();
+    connectButtons();
+    m_model.addSettingObserver([this](SettingId id) { showSetting(id); });
+    m_model.addLabelObserver(
+        [this](LabelId id) { m_labelWidgets[id.index]->setText(m_model.labelText(id)); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    QHash<QString, QWidget*> groups;
+    QWidget* previousInTabOrder = nullptr;
+    for (const ControlSpec& spec : windowLayout()) {
+        QWidget* parent = spec.parent.isEmpty() ? this : groups.value(spec.parent);
+        QWidget* widget = createWidget(spec, parent);
+        widget->setObjectName(spec.name);
+        widget->setGeometry(spec.geometry);
+        if (spec.kind == ControlKind::GroupBox)
+            groups.insert(spec.name, widget);
+        if (const std::optional<SettingId> id = SettingsModel::findSetting(spec.name))
+            bindSetting(widget, *id);
+        if (const std::optional<LabelId> id = findLabel(spec.name)) {
+            auto* label = static_cast<QLabel*>(widget);
+            label->setText(m_model.labelText(*id));
+            m_labelWidgets[id->index] = label;
+        }
+        // Captions may reach over a neighbouring group box's border; they stay readable above it.
+        if (spec.kind != ControlKind::GroupBox)
+            widget->raise();
+        if (takesFocus(spec.kind)) {
+            if (previousInTabOrder)
+                setTabOrder(previousInTabOrder, widget);
+            previousInTabOrder = widget;
+        }
+    }
+}
+
+void MainWindow::bindSetting(QWidget* widget, SettingId id)
+{
+    m_settingWidgets[id.index] = widget;
+    switch (definition(id).kind) {
+    case SettingKind::Edit:
+        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
+                [this, id](const QString& text) { m_model.setText(id, text); });
+        break;
+    case SettingKind::Radio:
+        // A click always means "check this one"; the model then decides what
+        // every member of the group shows, also undoing Qt's own toggle.
+        connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this, [this, id] {
+            m_model.setChecked(id, true);
+            showSetting(id);
+        });
+        break;
+    case SettingKind::Check:
+        connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
+                [this, id](bool checked) { m_model.setChecked(id, checked); });
+        break;
+    case SettingKind::Combo:
+        connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+                [this, id](int index) { m_model.setIndex(id, index); });
+        break;
+    }
+    showSetting(id);
+}
+
+void MainWindow::showSetting(SettingId id)
+{
+    QWidget* widget = m_settingWidgets[id.index];
+    const QSignalBlocker blocker(widget);
+    switch (definition(id).kind) {
+    case SettingKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        if (edit->text() != m_model.text(id))
+            edit->setText(m_model.text(id));
+        break;
+    }
+    case SettingKind::Radio:
+    case SettingKind::Check:
+        static_cast<QAbstractButton*>(widget)->setChecked(m_model.isChecked(id));
+        break;
+    case SettingKind::Combo:
+        static_cast<QComboBox*>(widget)->setCurrentIndex(m_model.index(id));
+        break;
+    }
+}
+
+void MainWindow::connectButtons()
+{
+    const auto onClick = [this](const char* name, void (WindowHandlers::*handler)()) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, [this, handler] { (m_handlers.*handler)(); });
+    };
+    onClick("Bn_EnterInputFile", &WindowHandlers::enterInputFile);
+    onClick("Bn_SaveDataDescription", &WindowHandlers::saveDataDescription);
+    onClick("Button2", &WindowHandlers::toggleAbout);
+    onClick("Bn_START", &WindowHandlers::start);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_handlers.close()) {
+        event->ignore();
+        return;
+    }
+    m_about->hide();
+    event->accept();
+}
+
+bool MainWindow::isAboutShown() const
+{
+    return m_about->isVisible();
+}
+
+void MainWindow::setAboutShown(bool shown)
+{
+    if (shown) {
+        m_about->move(frameGeometry().center() - m_about->rect().center());
+        m_about->show();
+    } else {
+        m_about->hide();
+    }
 }
 
 } // namespace astrolathe

@@ -1,13 +1,55 @@
 #pragma once
 
+#include "app/AboutWindow.h"
+#include "app/Prompts.h"
+#include "app/WindowHandlers.h"
+#include "convert/NumberFormat.h"
+#include "settings/SettingsModel.h"
+
 #include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
 
 namespace astrolathe {
 
-class MainWindow : public QWidget {
+// The main window: its widgets are views of the settings model, bound by
+// object name, and its buttons call the window handlers. Qt's own radio
+// exclusivity is off: the model's group rule decides, and a group left with
+// none checked shows none checked.
+class MainWindow : public QWidget, private AboutWindowControl {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `prompts` replaces the file dialog and the error box; the window's own
+    // are used when it is null.
+    explicit MainWindow(Prompts* prompts = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SettingsModel& model() { return m_model; }
+    AboutWindow& aboutWindow() { return *m_about; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void bindSetting(QWidget* widget, SettingId id);
+    void showSetting(SettingId id);
+    void connectButtons();
+
+    bool isAboutShown() const override;
+    void setAboutShown(bool shown) override;
+
+    SettingsModel m_model;
+    NumberFormat m_format;
+    std::unique_ptr<Prompts> m_ownPrompts;
+    Prompts& m_prompts;
+    WindowHandlers m_handlers;
+    AboutWindow* m_about;
+    std::vector<QWidget*> m_settingWidgets;
+    std::vector<QLabel*> m_labelWidgets;
 };
 
 } // namespace astrolathe

@@ -1,0 +1,40 @@
+#include "app/AboutWindow.h"
+
+#include <QLabel>
+
+namespace astrolathe {
+
+namespace {
+
+QLabel* bigLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(30);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(400, 300);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    bigLabel(this, "Label1", QStringLiteral("Astrolathe Plain Text Table Import Utility"), {35, 40, 329, 97});
+    // Zero-width spaces let the address wrap after its parts instead of being cut off.
+    QString address = QString::fromLatin1(kAddress);
+    address.replace(u"//"_qs, u"//\u200B"_qs).replace(u'.', u".\u200B"_qs);
+    bigLabel(this, "Label2", address, {34, 160, 329, 97});
+}
+
+} // namespace astrolathe

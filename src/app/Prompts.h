@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace astrolathe {
+
+// The modal dialogs that the window's handlers open. The window hands in the
+// Qt versions; tests hand in ones that answer from a queue and record.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> openFileName(const QString& filter, const QString& folder) = 0;
+    virtual void showError(const QString& text) = 0;
+};
+
+// The About window, as the "About" button sees it.
+class AboutWindowControl {
+public:
+    virtual ~AboutWindowControl() = default;
+
+    virtual bool isAboutShown() const = 0;
+    virtual void setAboutShown(bool shown) = 0;
+};
+
+} // namespace astrolathe

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+class QWidget;
+
+namespace astrolathe {
+
+// The file dialog and the error box of the desktop.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent) : m_parent(parent) {}
+
+    std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
+    void showError(const QString& text) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace astrolathe

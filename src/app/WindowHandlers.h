@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Prompts.h"
+#include "convert/NumberFormat.h"
+#include "settings/SettingsModel.h"
+
+#include <functional>
+
+namespace astrolathe {
+
+// The behaviour of the main window, without widgets: what each button does and
+// how the coordinate rows, the distance row and the custom colour table are
+// retitled when their radio buttons change (hung on the model's change
+// handlers). Every handler reports an error in the error box and leaves the
+// window usable; settings changed before the error keep their new values.
+class WindowHandlers {
+public:
+    WindowHandlers(SettingsModel& model, NumberFormat& format, Prompts& prompts, AboutWindowControl& about);
+
+    // "Enter Plain Text Table File": the decimal separator becomes "." first,
+    // then the file dialog; the chosen table's bare name goes into
+    // Ed_EnterInputFile, its folder becomes the current directory and its data
+    // description file is loaded.
+    void enterInputFile();
+
+    // "Save Data Description": saves when an input file name is set.
+    void saveDataDescription();
+
+    // "About": shows the About window if hidden, hides it if shown.
+    void toggleAbout();
+
+    // "Write Astrolathe Datafile": one import run.
+    void start();
+
+    // Closing the window saves the description when an input file name is set;
+    // false when that failed and the window stays open.
+    bool close();
+
+private:
+    bool guarded(const std::function<void()>& handler);
+    void registerRelabelling();
+
+    SettingsModel& m_model;
+    NumberFormat& m_format;
+    Prompts& m_prompts;
+    AboutWindowControl& m_about;
+};
+
+} // namespace astrolathe

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace astrolathe::test {
+
+// Answers the file dialog from a queue (nothing queued: cancel) and records
+// what the dialog was asked and every error shown.
+class FakePrompts : public Prompts {
+public:
+    std::optional<QString> openFileName(const QString& filter, const QString& folder) override
+    {
+        dialogs.append(filter + u" in "_qs + folder);
+        if (answers.empty())
+            return std::nullopt;
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    void showError(const QString& text) override { errors.append(text); }
+
+    std::deque<QString> answers;
+    QStringList dialogs;
+    QStringList errors;
+};
+
+class FakeAboutWindow : public AboutWindowControl {
+public:
+    bool isAboutShown() const override { return shown; }
+    void setAboutShown(bool value) override { shown = value; }
+
+    bool shown = false;
+};
+
+} // namespace astrolathe::test

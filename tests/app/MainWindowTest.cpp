@@ -1,0 +1,248 @@
+// The real window under the offscreen platform: real widgets, real clicks and
+// key clicks, with the file dialog and the error box replaced.
+
+#include "FakePrompts.h"
+
+#include "../support/TestSupport.h"
+
+#include "app/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace astrolathe;
+using namespace astrolathe::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T> T* control(MainWindow& window, const char* name)
+    {
+        T* widget = window.findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    // Radio buttons and check boxes answer only on their indicator and text,
+    // so the click goes near the left edge.
+    void click(MainWindow& window, const char* name)
+    {
+        QAbstractButton* button = control<QAbstractButton>(window, name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    static QWidget* nextFocusable(QWidget* widget)
+    {
+        do
+            widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus);
+        return widget;
+    }
+
+    QString text(MainWindow& window, const char* name) { return control<QLabel>(window, name)->text(); }
+
+private slots:
+    void freshWindowShowsTheDefaults()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        QCOMPARE(window.windowTitle(), u"Import From Plain Text Table to Astrolathe Datafile V2"_qs);
+        QCOMPARE(window.size(), QSize(1142, 672));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+
+        for (const SettingDef& def : kSettings) {
+            const QString name = QString::fromLatin1(def.name.data(), def.name.size());
+            QWidget* widget = window.findChild<QWidget*>(name);
+            QVERIFY2(widget, qPrintable(name));
+            QVERIFY2(widget->isEnabled(), qPrintable(name));
+        }
+        QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"5"_qs);
+        QCOMPARE(control<QLineEdit>(window, "Ed_DimensionlessHParameter")->text(), u"0.70"_qs);
+        QCOMPARE(control<QLineEdit>(window, "Ed_FloatV_Name")->text(), u"Float Value Name"_qs);
+        QVERIFY(control<QRadioButton>(window, "RB_Equ_RAH")->isChecked());
+        QVERIFY(control<QRadioButton>(window, "RB_DistU_ly")->isChecked());
+        QVERIFY(control<QRadioButton>(window, "RB_CSph_Default")->isChecked());
+        QVERIFY(control<QCheckBox>(window, "ChBx_AddSun")->isChecked());
+        QVERIFY(!control<QCheckBox>(window, "ChBx_NamesToLowerCase")->isChecked());
+        QCOMPARE(control<QRadioButton>(window, "RB_CSph_FloatV_PurpleHigh")->text(),
+                 u"by Float Value, purple (high) - red (low)"_qs);
+        QCOMPARE(control<QGroupBox>(window, "GBx_ColorSpheres")->title(), u"Color Spheres Method:"_qs);
+        QCOMPARE(text(window, "Lb_RAH"), u"RA (Hours/Deg):"_qs);
+        QCOMPARE(text(window, "Lb_ReadStatus"), u"Read Status"_qs);
+        QCOMPARE(text(window, "Lb_CustomColorTitle"), u"Custom Color Values:"_qs);
+
+        QComboBox* combo = control<QComboBox>(window, "CBx_CustomColor17");
+        QVERIFY(!combo->isEditable());
+        QCOMPARE(combo->count(), 20);
+        QCOMPARE(combo->itemText(0), u"none"_qs);
+        QCOMPARE(combo->itemText(19), u"Dark Gray"_qs);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->geometry(), QRect(770, 105 + 24 * 16, 130, 22));
+        QCOMPARE(control<QPushButton>(window, "Bn_START")->geometry(), QRect(16, 463, 465, 35));
+    }
+
+    void radioClicksFollowTheGroupRuleAndRetitle()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        click(window, "RB_Gal");
+        QVERIFY(control<QRadioButton>(window, "RB_Gal")->isChecked());
+        QVERIFY(!control<QRadioButton>(window, "RB_Equ_RAH")->isChecked());
+        QVERIFY(window.model().isChecked(setting("RB_Gal")));
+        QCOMPARE(text(window, "Lb_RAH"), u"GLong (Deg):"_qs);
+
+        click(window, "RB_Gal"); // a second click keeps it checked
+        QVERIFY(control<QRadioButton>(window, "RB_Gal")->isChecked());
+
+        click(window, "RB_Equ_RAH");
+        QCOMPARE(text(window, "Lb_DecM"), u"Decl(Min):"_qs);
+        QVERIFY2(control<QRadioButton>(window, "RB_DistU_ly")->isChecked(), "other groups stay");
+
+        click(window, "RB_DistU_z");
+        QCOMPARE(text(window, "Lb_Dist"), u"Distance (Mpc)"_qs);
+        click(window, "RB_CSph_CustomRange_String1");
+        click(window, "RB_CSph_Default");
+        QCOMPARE(text(window, "Lb_CustomColor_RangeLow"), u"Value"_qs);
+        QCOMPARE(text(window, "Lb_CustomColor_RangeHigh"), u"Legend Name"_qs);
+    }
+
+    void typingGoesIntoTheModelAndTheModelShowsAtOnce()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        QLineEdit* skip = control<QLineEdit>(window, "Ed_LinesToSkip");
+        skip->selectAll();
+        QTest::keyClicks(skip, u"12"_qs);
+        QCOMPARE(window.model().text(setting("Ed_LinesToSkip")), u"12"_qs);
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_RAH_End"), u"x"_qs);
+        QCOMPARE(window.model().text(setting("Ed_RAH_End")), u"0x"_qs); // any text is accepted
+
+        click(window, "ChBx_AddSun");
+        QVERIFY(!window.model().isChecked(setting("ChBx_AddSun")));
+
+        window.model().setChecked(setting("RB_CSph_Default"), false);
+        for (const char* name : {"RB_CSph_Default", "RB_CSph_SpectraType", "RB_CSph_CustomRange_String1"})
+            QVERIFY2(!control<QRadioButton>(window, name)->isChecked(), name);
+        window.model().setIndex(setting("CBx_CustomColor02"), 13);
+        QCOMPARE(control<QComboBox>(window, "CBx_CustomColor02")->currentText(), u"Purple"_qs);
+        window.model().setText(setting("Ed_Astrolathe_Title"), u"Scene"_qs);
+        QCOMPARE(control<QLineEdit>(window, "Ed_Astrolathe_Title")->text(), u"Scene"_qs);
+    }
+
+    void chooseTableRunAndSave()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"cat.txt"_qs), "header\nNGC 224 1.5\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+
+        prompts.answers.push_back(folder.path(u"cat.txt"_qs));
+        click(window, "Bn_EnterInputFile");
+        QCOMPARE(control<QLineEdit>(window, "Ed_EnterInputFile")->text(), u"cat.txt"_qs);
+
+        QLineEdit* skip = control<QLineEdit>(window, "Ed_LinesToSkip");
+        skip->selectAll();
+        QTest::keyClicks(skip, u"1"_qs);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors, QStringList());
+        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read = 1"_qs);
+        QCOMPARE(text(window, "Lb_FirstDataLineRead"), u"First Data Line = NGC 224 1.5"_qs);
+        QCOMPARE(text(window, "Lb_ReadStatus"), u"Read Status Last Input Item: Name OK"_qs);
+        QVERIFY(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).contains("Name                         N\r\n"));
+
+        click(window, "Bn_SaveDataDescription");
+        QVERIFY(readBytes(folder.path(u"cat.des"_qs)).contains("Ed_LinesToSkip               1\r\n"));
+    }
+
+    void errorsGoToTheErrorBoxAndTheWindowStaysUsable()
+    {
+        ScratchFolder folder;
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        prompts.answers.push_back(folder.path(u"nothing.txt"_qs));
+        click(window, "Bn_EnterInputFile");
+        QCOMPARE(prompts.errors, QStringList{u"File does not exist."_qs});
+
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"typed.txt"_qs);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors.size(), 2);
+        QVERIFY(prompts.errors[1].startsWith(u"Cannot open file \""_qs));
+        QVERIFY(prompts.errors[1].endsWith(u"typed.txt\". No such file or directory."_qs));
+        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read"_qs);
+    }
+
+    void closingSavesAndAFailedSaveKeepsTheWindowOpen()
+    {
+        ScratchFolder folder;
+        QDir::setCurrent(folder.path());
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"cat.txt"_qs);
+        QVERIFY(QDir().mkdir(u"cat.des"_qs));
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QCOMPARE(prompts.errors.size(), 1);
+
+        QVERIFY(QDir().rmdir(u"cat.des"_qs));
+        QVERIFY(window.close());
+        QVERIFY(QFile::exists(u"cat.des"_qs));
+    }
+
+    void aboutButtonTogglesTheAboutWindow()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        AboutWindow& about = window.aboutWindow();
+        QVERIFY(!about.isVisible());
+        click(window, "Button2");
+        QVERIFY(about.isVisible());
+        QVERIFY2(window.isEnabled(), "modeless");
+        QCOMPARE(about.windowTitle(), u"About"_qs);
+        QCOMPARE(about.size(), QSize(400, 300));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(about.findChild<QLabel*>(u"Label1"_qs)->text(),
+                 u"Astrolathe Plain Text Table Import Utility"_qs);
+        QCOMPARE(about.findChild<QLabel*>(u"Label2"_qs)->text().remove(QChar(0x200B)),
+                 u"https://astrolathe.example.org"_qs);
+        QVERIFY(about.findChild<QLabel*>(u"Label1"_qs)->font().bold());
+        click(window, "Button2");
+        QVERIFY(!about.isVisible());
+    }
+
+    void tabOrderRunsDownTheColumns()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        const std::pair<const char*, const char*> steps[] = {
+            {"Bn_EnterInputFile", "Ed_EnterInputFile"},
+            {"Ed_RAH_Start", "Ed_RAH_End"},
+            {"Ed_RAH_End", "Ed_RAM_Start"},
+            {"Ed_DecS_End", "Ed_Name_Start"},
+            {"RB_SuperGal", "Ed_RAH_Start"},
+            {"Ed_CustomColor01_High", "CBx_CustomColor02"},
+            {"Ed_CustomColor17_High", "Bn_START"},
+        };
+        for (const auto& [from, to] : steps)
+            QCOMPARE(nextFocusable(control<QWidget>(window, from)), control<QWidget>(window, to));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

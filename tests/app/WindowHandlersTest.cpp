@@ -1,0 +1,192 @@
+#include "FakePrompts.h"
+
+#include "../support/TestSupport.h"
+
+#include "app/WindowHandlers.h"
+
+#include <gtest/gtest.h>
+
+namespace astrolathe::test {
+namespace {
+
+class WindowHandlersTest : public ::testing::Test {
+protected:
+    QStringList coordinateLabels() const
+    {
+        QStringList texts;
+        for (const LabelId id : {label("Lb_RAH"), label("Lb_RAM"), label("Lb_RAS"), label("Lb_DecD"),
+                                 label("Lb_DecM"), label("Lb_DecS")})
+            texts.append(model.labelText(id));
+        return texts;
+    }
+
+    QStringList customTableLabels() const
+    {
+        return {model.labelText(label("Lb_CustomColor_RangeLow")),
+                model.labelText(label("Lb_CustomColor_RangeHigh")),
+                model.labelText(label("Lb_CustomColorTitle"))};
+    }
+
+    ScratchFolder folder;
+    SettingsModel model;
+    NumberFormat format{u','};
+    FakePrompts prompts;
+    FakeAboutWindow about;
+    WindowHandlers handlers{model, format, prompts, about};
+};
+
+TEST_F(WindowHandlersTest, CoordinateRowsFollowTheSystem)
+{
+    EXPECT_EQ(coordinateLabels(), (QStringList{u"RA (Hours/Deg):"_qs, u"RA (Min):"_qs, u"RA (Sec):"_qs,
+                                               u"Decl (Deg):"_qs, u"Decl (Min):"_qs, u"Decl (Sec):"_qs}));
+    model.setChecked(setting("RB_Gal"), true);
+    EXPECT_EQ(coordinateLabels(), (QStringList{u"GLong (Deg):"_qs, u"GLong (Min):"_qs, u"GLong (Sec):"_qs,
+                                               u"GLat (Deg):"_qs, u"GLat (Min):"_qs, u"GLat (Sec):"_qs}));
+    model.setChecked(setting("RB_Equ_RAH"), true);
+    EXPECT_EQ(coordinateLabels(), (QStringList{u"RA (Hours):"_qs, u"RA (Min):"_qs, u"RA (Sec):"_qs,
+                                               u"Decl (Deg):"_qs, u"Decl(Min):"_qs, u"Decl (Sec):"_qs}));
+    model.setChecked(setting("RB_SuperGal"), true);
+    EXPECT_EQ(coordinateLabels(), (QStringList{u"SGL(Deg):"_qs, u"SGL(Min):"_qs, u"SGL(Sec):"_qs,
+                                               u"SGB(Deg):"_qs, u"SGB(Min):"_qs, u"SGB(Sec):"_qs}));
+    model.setChecked(setting("RB_Equ_RAD"), true);
+    EXPECT_EQ(coordinateLabels(), (QStringList{u"RA (Deg):"_qs, u"RA (Min):"_qs, u"RA (Sec):"_qs,
+                                               u"Decl (Deg):"_qs, u"Decl (Min):"_qs, u"Decl (Sec):"_qs}));
+    model.setChecked(setting("RB_Equ_RAD"), false);
+    EXPECT_EQ(model.labelText(label("Lb_RAH")), u"RA (Deg):") << "unchecking retitles nothing";
+}
+
+TEST_F(WindowHandlersTest, DistanceRowFollowsTheUnit)
+{
+    EXPECT_EQ(model.labelText(label("Lb_Dist")), u"Distance:");
+    model.setChecked(setting("RB_DistU_z"), true);
+    EXPECT_EQ(model.labelText(label("Lb_Dist")), u"Distance (Mpc)");
+    model.setChecked(setting("RB_DistU_AU"), true);
+    EXPECT_EQ(model.labelText(label("Lb_Dist")), u"Distance (AU)");
+    model.setChecked(setting("RB_DistU_ly"), true);
+    EXPECT_EQ(model.labelText(label("Lb_Dist")), u"Distance (ly)");
+}
+
+TEST_F(WindowHandlersTest, CustomTableKeepsTheTitlesOfTheMethodLastLeft)
+{
+    const QStringList string1{u"Value"_qs, u"Legend Name"_qs,
+                              u"Enter Color, String1 Value, and Description for Legend:"_qs};
+    const QStringList floatV{u"Low"_qs, u"High"_qs, u"Enter Color and Float Value Range:"_qs};
+    model.setChecked(setting("RB_CSph_CustomRange_String1"), true);
+    EXPECT_EQ(customTableLabels(), string1);
+    model.setChecked(setting("RB_CSph_Default"), true);
+    EXPECT_EQ(customTableLabels(), string1);
+    model.setChecked(setting("RB_CSph_CustomRange_FloatV"), true);
+    EXPECT_EQ(customTableLabels(), floatV);
+    model.setChecked(setting("RB_CSph_CustomRange_String1"), true);
+    EXPECT_EQ(customTableLabels(), string1) << "the handler of the method left runs first";
+}
+
+TEST_F(WindowHandlersTest, CancellingTheDialogOnlySetsTheDecimalPoint)
+{
+    handlers.enterInputFile();
+    EXPECT_EQ(format.decimalSeparator(), u'.');
+    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt) in "_qs + QDir::currentPath()});
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"");
+    EXPECT_TRUE(prompts.errors.isEmpty());
+}
+
+TEST_F(WindowHandlersTest, AMissingFileIsReportedAndChangesNothing)
+{
+    model.setText(setting("Ed_EnterInputFile"), u"before.txt"_qs);
+    prompts.answers.push_back(folder.path(u"missing.txt"_qs));
+    handlers.enterInputFile();
+    EXPECT_EQ(prompts.errors, QStringList{u"File does not exist."_qs});
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"before.txt");
+}
+
+TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_qs));
+    writeBytes(folder.path(u"elsewhere/cat.txt"_qs), "x\n");
+    QStringList description =
+        QString::fromUtf8(readBytes(dataPath(u"description/fresh-cat.des"_qs))).split(u"\r\n"_qs);
+    description[12] = u"RB_Gal                       true"_qs;
+    writeBytes(folder.path(u"elsewhere/cat.des"_qs), description.join(u"\r\n"_qs).toUtf8());
+
+    prompts.answers.push_back(folder.path(u"elsewhere/cat.txt"_qs));
+    handlers.enterInputFile();
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"cat.txt");
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path(u"elsewhere"_qs)).canonicalPath());
+    EXPECT_TRUE(model.isChecked(setting("RB_Gal")));
+    EXPECT_EQ(model.labelText(label("Lb_RAH")), u"GLong (Deg):") << "handlers ran while loading";
+
+    handlers.start();
+    EXPECT_TRUE(QFile::exists(folder.path(u"elsewhere/OUT_Galaxy.txt"_qs)));
+    handlers.enterInputFile();
+    EXPECT_EQ(prompts.dialogs.last(), u"Text files (*.txt) in "_qs + QDir::currentPath());
+}
+
+TEST_F(WindowHandlersTest, ChoosingATableWithoutDescriptionChangesOnlyTheFileName)
+{
+    writeBytes(folder.path(u"dog.txt"_qs), "x\n");
+    model.setText(setting("Ed_LinesToSkip"), u"3"_qs);
+    prompts.answers.push_back(folder.path(u"dog.txt"_qs));
+    handlers.enterInputFile();
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"3");
+}
+
+TEST_F(WindowHandlersTest, SavingNeedsAFileName)
+{
+    QDir::setCurrent(folder.path());
+    handlers.saveDataDescription();
+    EXPECT_TRUE(handlers.close());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    model.setText(setting("Ed_EnterInputFile"), u" "_qs);
+    handlers.saveDataDescription();
+    EXPECT_TRUE(QFile::exists(folder.path(u" .des"_qs))) << "any text counts, blanks too";
+}
+
+TEST_F(WindowHandlersTest, AFailedSaveOnCloseKeepsTheWindowOpen)
+{
+    QDir::setCurrent(folder.path());
+    ASSERT_TRUE(QDir().mkdir(u"cat.des"_qs));
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    EXPECT_FALSE(handlers.close());
+    EXPECT_EQ(prompts.errors,
+              QStringList{u"Cannot create file \""_qs + QDir::toNativeSeparators(folder.path(u"cat.des"_qs)) +
+                          u"\". Is a directory."_qs});
+    model.setText(setting("Ed_EnterInputFile"), QString());
+    EXPECT_TRUE(handlers.close());
+}
+
+TEST_F(WindowHandlersTest, RunErrorsGoToTheErrorBoxWithTheirFullStop)
+{
+    QDir::setCurrent(folder.path());
+    writeBytes(u"cat.txt"_qs, "x\n");
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"five"_qs);
+    handlers.start();
+    EXPECT_EQ(prompts.errors, QStringList{u"'five' is not a valid integer value."_qs});
+}
+
+TEST_F(WindowHandlersTest, BeforeTheFirstChoiceNumbersUseTheLocalesSeparator)
+{
+    QDir::setCurrent(folder.path());
+    writeBytes(u"cat.txt"_qs, "A 1,5\n");
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
+    model.setText(setting("Ed_Dist_Start"), u"3"_qs);
+    model.setText(setting("Ed_Dist_End"), u"5"_qs);
+    handlers.start();
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_TRUE(readBytes(u"OUT_Galaxy.txt"_qs).contains("Distance ( ly)               1,50\r\n"));
+}
+
+TEST_F(WindowHandlersTest, AboutToggles)
+{
+    handlers.toggleAbout();
+    EXPECT_TRUE(about.shown);
+    handlers.toggleAbout();
+    EXPECT_FALSE(about.shown);
+}
+
+} // namespace
+} // namespace astrolathe::test
