@@ -1,0 +1,33 @@
+// Loading a data description file of any bytes: it loads, or stops with the
+// encoding or the integer message, never with anything else.
+
+#include "base/Error.h"
+#include "base/TextFile.h"
+#include "description/DataFileDescription.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace astrolathe;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    SettingsModel model;
+    try {
+        QStringList lines;
+        while (lines.size() < kDescriptionLineCount && !reader.atEnd())
+            lines.append(reader.readLine());
+        applyDescriptionLines(lines, model);
+    } catch (const Error& error) {
+        if (error.message() != invalidEncodingMessage() &&
+            !error.message().endsWith(u"is not a valid integer value"))
+            std::abort();
+    }
+    return 0;
+}
