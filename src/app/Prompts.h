@@ -14,7 +14,8 @@ public:
 
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<QString> openFileName(const QString& filter, const QString& folder) = 0;
-    virtual void showError(const QString& text) = 0;
+    // `details`, when not empty, tells where the failure happened.
+    virtual void showError(const QString& text, const QString& details) = 0;
 };
 
 // The About window, as the "About" button sees it.

@@ -1,7 +1,9 @@
 #include "app/QtPrompts.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QTextEdit>
 
 namespace astrolathe {
 
@@ -13,9 +15,15 @@ std::optional<QString> QtPrompts::openFileName(const QString& filter, const QStr
     return path;
 }
 
-void QtPrompts::showError(const QString& text)
+void QtPrompts::showError(const QString& text, const QString& details)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, m_parent);
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+        // The marks under the line only line up in a fixed-width font.
+        for (auto* edit : box.findChildren<QTextEdit*>())
+            edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
     box.exec();
 }
 

@@ -12,7 +12,7 @@ public:
     explicit QtPrompts(QWidget* parent) : m_parent(parent) {}
 
     std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
-    void showError(const QString& text) override;
+    void showError(const QString& text, const QString& details) override;
 
 private:
     QWidget* m_parent;

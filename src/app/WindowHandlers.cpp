@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "description/DataFileDescription.h"
+#include "import/EntryParser.h"
 #include "import/ImportRun.h"
 
 #include <QDir>
@@ -109,9 +110,10 @@ bool WindowHandlers::guarded(const std::function<void()>& handler)
         handler();
         return true;
     } catch (const Error& error) {
-        m_prompts.showError(errorBoxText(error.message()));
+        m_prompts.showError(errorBoxText(error.message()),
+                            error.place() ? describePlace(*error.place()) : QString());
     } catch (const std::exception& error) {
-        m_prompts.showError(errorBoxText(QString::fromLocal8Bit(error.what())));
+        m_prompts.showError(errorBoxText(QString::fromLocal8Bit(error.what())), QString());
     }
     return false;
 }

@@ -3,8 +3,19 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 namespace astrolathe {
+
+// Where in the table a run stopped, for a person who has to find it.
+struct FailurePlace {
+    int dataLine = 0;       // 1-based entry number
+    long long fileLine = 0; // 1-based line number in the table file
+    QString field;          // the caption of the field's row
+    QString startText;      // the field's Start and End boxes as they stand
+    QString endText;
+    QString line; // the data line as read
+};
 
 // A failure that ends the running handler or import run. Its message is the
 // exact text shown to the user (the error box adds the final full stop).
@@ -15,8 +26,13 @@ public:
     const QString& message() const { return m_message; }
     const char* what() const noexcept override { return "astrolathe::Error"; }
 
+    // Set while the failure travels up through the import run.
+    std::optional<FailurePlace>& place() { return m_place; }
+    const std::optional<FailurePlace>& place() const { return m_place; }
+
 private:
     QString m_message;
+    std::optional<FailurePlace> m_place;
 };
 
 // The text the error box shows for a message: the message, followed by "."

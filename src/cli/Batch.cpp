@@ -4,6 +4,7 @@
 #include "convert/NumberFormat.h"
 #include "convert/NumberText.h"
 #include "description/DataFileDescription.h"
+#include "import/EntryParser.h"
 #include "import/ImportRun.h"
 #include "settings/SettingsModel.h"
 
@@ -192,6 +193,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     NumberFormat format = NumberFormat::fromUserLocale();
     const auto fail = [&err](const Error& error) {
         err << errorBoxText(error.message()) << '\n';
+        if (error.place())
+            err << describePlace(*error.place()) << '\n';
         err.flush();
         return 1;
     };

@@ -4,6 +4,7 @@
 #include "convert/Coordinates.h"
 #include "convert/Distance.h"
 #include "convert/NumberText.h"
+#include "import/Fields.h"
 
 #include <optional>
 
@@ -13,11 +14,10 @@ namespace {
 
 QStringView cutView(QStringView line, qint64 start, qint64 count)
 {
-    if (start < 1)
-        start = 1;
-    if (start > line.size() || count < 0)
+    const std::optional<Columns> columns = cutColumns(start, start + count - 1, line.size());
+    if (!columns)
         return {};
-    return line.mid(start - 1, std::min<qint64>(count, line.size() - (start - 1)));
+    return line.mid(columns->first - 1, columns->last - columns->first + 1);
 }
 
 QStringView rightTrimmedView(QStringView text)
@@ -107,25 +107,42 @@ private:
         return *cached;
     }
 
-    // Both boxes are converted, Start first, whether the field is on or not.
-    ColumnRange range(SettingId start, SettingId end)
+public:
+    // Where the parse stands: the field being read and the line.
+    FailurePlace place() const
     {
-        const int first = integerSetting(start);
-        return {first, integerSetting(end)};
+        FailurePlace place;
+        if (m_field) {
+            place.field = m_field->captionLabel ? m_model.labelText(*m_field->captionLabel)
+                                                : QString::fromLatin1(m_field->caption);
+            place.startText = m_model.text(m_field->start);
+            place.endText = m_model.text(m_field->end);
+        }
+        place.line = m_entry.Line;
+        return place;
+    }
+
+private:
+    // Both boxes are converted, Start first, whether the field is on or not.
+    ColumnRange range(const FieldDef& def)
+    {
+        m_field = &def;
+        const int first = integerSetting(def.start);
+        return {first, integerSetting(def.end)};
     }
 
     // The text of a field that is on, or nothing.
-    std::optional<QStringView> field(SettingId start, SettingId end)
+    std::optional<QStringView> field(const FieldDef& def)
     {
-        const ColumnRange r = range(start, end);
+        const ColumnRange r = range(def);
         if (!r.isOn())
             return std::nullopt;
         return r.cut(m_entry.Line);
     }
 
-    std::optional<double> numberField(SettingId start, SettingId end, QStringView* text = nullptr)
+    std::optional<double> numberField(const FieldDef& def, QStringView* text = nullptr)
     {
-        const std::optional<QStringView> cut = field(start, end);
+        const std::optional<QStringView> cut = field(def);
         if (!cut)
             return std::nullopt;
         if (text)
@@ -135,7 +152,7 @@ private:
 
     void parseName()
     {
-        const QStringView name = range(setting("Ed_Name_Start"), setting("Ed_Name_End")).cut(m_entry.Line);
+        const QStringView name = range(fieldDef("Ed_Name_Start")).cut(m_entry.Line);
         m_entry.Name =
             m_model.isChecked(setting("ChBx_NamesToLowerCase")) ? NameToLowerCase(name) : name.toString();
         m_status = &messages().name;
@@ -143,7 +160,7 @@ private:
 
     void parseOtherNames()
     {
-        if (const auto text = field(setting("Ed_OtherNames_Start"), setting("Ed_OtherNames_End"))) {
+        if (const auto text = field(fieldDef("Ed_OtherNames_Start"))) {
             m_entry.OtherNames = RightTrim(*text);
             m_entry.Comment = m_entry.OtherNames;
             m_status = &messages().otherName;
@@ -152,29 +169,28 @@ private:
 
     void parseFirstCoordinate()
     {
-        const std::optional<double> main = numberField(setting("Ed_RAH_Start"), setting("Ed_RAH_End"));
+        const std::optional<double> main = numberField(fieldDef("Ed_RAH_Start"));
         if (main)
             m_status = &messages().rah;
-        const std::optional<double> minutes = numberField(setting("Ed_RAM_Start"), setting("Ed_RAM_End"));
-        const std::optional<double> seconds = numberField(setting("Ed_RAS_Start"), setting("Ed_RAS_End"));
+        const std::optional<double> minutes = numberField(fieldDef("Ed_RAM_Start"));
+        const std::optional<double> seconds = numberField(fieldDef("Ed_RAS_Start"));
         m_entry.RA = ConvertFirstCoordinate(main, minutes, seconds, m_model.isChecked(setting("RB_Equ_RAD")));
     }
 
     void parseSecondCoordinate()
     {
         QStringView degreeText;
-        const std::optional<double> degrees =
-            numberField(setting("Ed_DecD_Start"), setting("Ed_DecD_End"), &degreeText);
+        const std::optional<double> degrees = numberField(fieldDef("Ed_DecD_Start"), &degreeText);
         if (degrees)
             m_status = &messages().decd;
-        const std::optional<double> minutes = numberField(setting("Ed_DecM_Start"), setting("Ed_DecM_End"));
-        const std::optional<double> seconds = numberField(setting("Ed_DecS_Start"), setting("Ed_DecS_End"));
+        const std::optional<double> minutes = numberField(fieldDef("Ed_DecM_Start"));
+        const std::optional<double> seconds = numberField(fieldDef("Ed_DecS_Start"));
         m_entry.Dec = ConvertSecondCoordinate(degrees, minutes, seconds, beginsWithMinus(degreeText));
     }
 
     void parseDistance()
     {
-        if (const auto text = field(setting("Ed_Dist_Start"), setting("Ed_Dist_End"))) {
+        if (const auto text = field(fieldDef("Ed_Dist_Start"))) {
             const double distance = toNumber(rightTrimmedView(*text), m_format);
             m_entry.Dist = ConvertDistance(distance, m_model, m_format);
             m_status = &messages().distance;
@@ -183,7 +199,7 @@ private:
 
     void parseSpectralType()
     {
-        if (const auto text = field(setting("Ed_SpectraType_Start"), setting("Ed_SpectraType_End"))) {
+        if (const auto text = field(fieldDef("Ed_SpectraType_Start"))) {
             m_entry.SpectraType = RightTrim(*text);
             m_entry.Comment += QStringLiteral("; Spectral Type = ") + m_entry.SpectraType;
             if (m_model.isChecked(setting("RB_CSph_SpectraType")))
@@ -195,7 +211,7 @@ private:
     void parseFloatValue()
     {
         const QString& name = m_model.text(setting("Ed_FloatV_Name"));
-        if (const auto text = field(setting("Ed_FloatV_Start"), setting("Ed_FloatV_End"))) {
+        if (const auto text = field(fieldDef("Ed_FloatV_Start"))) {
             const QStringView trimmed = rightTrimmedView(*text);
             m_entry.FloatV = toNumber(trimmed, m_format);
             appendValuePiece(m_entry.Comment, name, trimmed);
@@ -208,7 +224,7 @@ private:
     void parseString1()
     {
         const QString& name = m_model.text(setting("Ed_String1_Name"));
-        if (const auto text = field(setting("Ed_String1_Start"), setting("Ed_String1_End"))) {
+        if (const auto text = field(fieldDef("Ed_String1_Start"))) {
             m_entry.String1 = RightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String1);
             if (m_model.isChecked(setting("RB_CSph_CustomRange_String1")))
@@ -220,7 +236,7 @@ private:
     void parseString2()
     {
         const QString& name = m_model.text(setting("Ed_String2_Name"));
-        if (const auto text = field(setting("Ed_String2_Start"), setting("Ed_String2_End"))) {
+        if (const auto text = field(fieldDef("Ed_String2_Start"))) {
             m_entry.String2 = RightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String2);
             m_status = &messages().string2;
@@ -232,9 +248,41 @@ private:
     const NumberFormat& m_format;
     const QString*& m_status;
     EntryParser::IntegerSettings& m_integers;
+    const FieldDef* m_field = nullptr;
 };
 
 } // namespace
+
+std::optional<Columns> cutColumns(qint64 start, qint64 end, qsizetype length)
+{
+    const qint64 count = end - start + 1;
+    const qint64 first = std::max<qint64>(start, 1);
+    if (first > length || count <= 0)
+        return std::nullopt;
+    return Columns{first, std::min<qint64>(first + count - 1, length)};
+}
+
+QString describePlace(const FailurePlace& place)
+{
+    QString text = QStringLiteral("Data line %1 (line %2 of the file), field \"%3\"")
+                       .arg(place.dataLine)
+                       .arg(place.fileLine)
+                       .arg(place.field);
+    const std::optional<int> start = parseInteger(place.startText);
+    const std::optional<int> end = parseInteger(place.endText);
+    if (!start || !end) {
+        return text +
+               QStringLiteral(", Start box '%1', End box '%2':\n").arg(place.startText, place.endText) +
+               QString(place.line).replace(u'\t', u'\u2192');
+    }
+    text += QStringLiteral(", columns %1 to %2:\n").arg(*start).arg(*end) +
+            QString(place.line).replace(u'\t', u'\u2192');
+    if (const std::optional<Columns> columns = cutColumns(*start, *end, place.line.size()))
+        text += u'\n' + QString(columns->first - 1, u' ') + QString(columns->last - columns->first + 1, u'^');
+    else
+        text += QStringLiteral("\n(the line ends before column %1)").arg(std::max(*start, 1));
+    return text;
+}
 
 QString Cut(QStringView line, qint64 start, qint64 count)
 {
@@ -260,7 +308,13 @@ EntryParser::EntryParser(const SettingsModel& model, const NumberFormat& format)
 
 void EntryParser::parse(ObjectEntry& entry, const QString*& status)
 {
-    Parser(entry, m_model, m_format, status, m_integers).run();
+    Parser parser(entry, m_model, m_format, status, m_integers);
+    try {
+        parser.run();
+    } catch (Error& error) {
+        error.place() = parser.place();
+        throw;
+    }
 }
 
 } // namespace astrolathe

@@ -6,6 +6,7 @@
 // End > Start; both boxes of a range are converted for every line before that
 // test, so a bad box fails even for a field that is off.
 
+#include "base/Error.h"
 #include "convert/NumberFormat.h"
 #include "import/ObjectTable.h"
 #include "settings/SettingsModel.h"
@@ -18,6 +19,14 @@
 
 namespace astrolathe {
 
+// The 1-based columns, both included, that a field with these Start and End
+// boxes cuts from a line of `length` characters; nothing when it cuts none.
+struct Columns {
+    qint64 first;
+    qint64 last;
+};
+std::optional<Columns> cutColumns(qint64 start, qint64 end, qsizetype length);
+
 // At most `count` characters from the 1-based `start`: a start below 1 begins
 // at 1 without reducing the count; a start past the end or a negative count
 // gives an empty text.
@@ -28,6 +37,11 @@ QString RightTrim(QStringView text);
 
 // Every letter lowered, then an ASCII a-z first character raised.
 QString NameToLowerCase(QStringView name);
+
+// The place of a failure in a few lines: the data line and the file line, the
+// field and its columns, then the line with the field's columns marked below
+// it (a tab shown as an arrow, so the marks stay under their columns).
+QString describePlace(const FailurePlace& place);
 
 // Parses the entries of one run, in order.
 class EntryParser {
@@ -40,7 +54,7 @@ public:
     // the inline colour rules, reading every setting at the step that uses it.
     // After each item that parses, `status` points to the item's message.
     // Fails with the conversion error of the first setting or field that does
-    // not convert.
+    // not convert; the error carries the field and the line as its place.
     void parse(ObjectEntry& entry, const QString*& status);
 
 private:

@@ -1,5 +1,6 @@
 #include "import/ImportRun.h"
 
+#include "base/Error.h"
 #include "base/TextFile.h"
 #include "convert/Colors.h"
 #include "convert/NumberText.h"
@@ -15,7 +16,7 @@ namespace astrolathe {
 
 namespace {
 
-ObjectTable readTable(const SettingsModel& model)
+DataLines readTable(const SettingsModel& model)
 {
     const std::unique_ptr<QFile> file = openForReading(model.text(setting("Ed_EnterInputFile")));
     const int skip = toInteger(model.text(setting("Ed_LinesToSkip")));
@@ -34,14 +35,25 @@ void setCountLabels(SettingsModel& model, const ObjectTable& table)
 
 // The status label shows the last item that parsed, also when parsing fails.
 // Nothing is painted while a run lasts, so it is written once at the end.
-void parseAll(ObjectTable& table, SettingsModel& model, const NumberFormat& format)
+// A failure on a data line is told where it happened.
+void parseAll(DataLines& lines, SettingsModel& model, const NumberFormat& format)
 {
     const QString previous = model.labelText(label("Lb_ReadStatus"));
     const QString* status = &previous;
     EntryParser parser(model, format);
+    int dataLine = 0;
     try {
-        for (ObjectEntry& entry : table)
+        for (ObjectEntry& entry : lines.table) {
+            ++dataLine;
             parser.parse(entry, status);
+        }
+    } catch (Error& error) {
+        if (error.place()) {
+            error.place()->dataLine = dataLine;
+            error.place()->fileLine = static_cast<long long>(lines.skippedLines) + dataLine;
+        }
+        model.setLabelText(label("Lb_ReadStatus"), *status);
+        throw;
     } catch (...) {
         model.setLabelText(label("Lb_ReadStatus"), *status);
         throw;
@@ -70,9 +82,10 @@ std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsMo
 
 void RunImport(SettingsModel& model, const NumberFormat& format)
 {
-    ObjectTable table = readTable(model);
+    DataLines lines = readTable(model);
+    ObjectTable& table = lines.table;
     setCountLabels(model, table);
-    parseAll(table, model, format);
+    parseAll(lines, model, format);
     const std::optional<GradientBins> bins = colorByGradient(table, model);
 
     Utf8Lines datafile;

@@ -11,10 +11,11 @@ QString tooManyDataLinesMessage()
         .arg(kMaxDataLines);
 }
 
-ObjectTable readDataLines(LineReader& reader, int skip)
+DataLines readDataLines(LineReader& reader, int skip)
 {
     // Reads at the end only yield empty lines, so skipping stops there.
-    for (int i = 0; i < skip && !reader.atEnd(); ++i)
+    int skipped = 0;
+    for (; skipped < skip && !reader.atEnd(); ++skipped)
         reader.readLine();
 
     ObjectTable table;
@@ -24,7 +25,7 @@ ObjectTable readDataLines(LineReader& reader, int skip)
             throw Error(tooManyDataLinesMessage());
         table.emplace_back().Line = reader.readLine();
     } while (!reader.atEnd());
-    return table;
+    return {std::move(table), skipped};
 }
 
 } // namespace astrolathe

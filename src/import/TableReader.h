@@ -10,7 +10,11 @@ namespace astrolathe {
 // each read, so at least one line is stored. More than kMaxDataLines data lines
 // fail with a message once the first line too many is found; the rest of the
 // file is not read.
-ObjectTable readDataLines(LineReader& reader, int skip);
+struct DataLines {
+    ObjectTable table;
+    int skippedLines; // the lines actually skipped: fewer when the file ends first
+};
+DataLines readDataLines(LineReader& reader, int skip);
 
 QString tooManyDataLinesMessage();
 

@@ -22,11 +22,16 @@ public:
         return answer;
     }
 
-    void showError(const QString& text) override { errors.append(text); }
+    void showError(const QString& text, const QString& details) override
+    {
+        errors.append(text);
+        errorDetails.append(details);
+    }
 
     std::deque<QString> answers;
     QStringList dialogs;
     QStringList errors;
+    QStringList errorDetails;
 };
 
 class FakeAboutWindow : public AboutWindowControl {

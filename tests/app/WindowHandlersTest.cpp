@@ -167,6 +167,26 @@ TEST_F(WindowHandlersTest, RunErrorsGoToTheErrorBoxWithTheirFullStop)
     EXPECT_EQ(prompts.errors, QStringList{u"'five' is not a valid integer value."_qs});
 }
 
+TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)
+{
+    QDir::setCurrent(folder.path());
+    writeBytes(u"cat.txt"_qs, "Name  Mag\n----  ---\nVega  0,03\nDeneb 1,2x\n");
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"2"_qs);
+    model.setText(setting("Ed_FloatV_Start"), u"7"_qs);
+    model.setText(setting("Ed_FloatV_End"), u"10"_qs);
+    handlers.start();
+    EXPECT_EQ(prompts.errors, QStringList{u"'1,2x' is not a valid floating point value."_qs});
+    EXPECT_EQ(prompts.errorDetails,
+              QStringList{u"Data line 2 (line 4 of the file), field \"Float Value\", columns 7 "
+                          u"to 10:\nDeneb 1,2x\n      ^^^^"_qs});
+
+    writeBytes(u"cat.txt"_qs, "x\n");
+    model.setText(setting("Ed_LinesToSkip"), u"five"_qs);
+    handlers.start();
+    EXPECT_EQ(prompts.errorDetails.last(), u"") << "not a failure on a data line";
+}
+
 TEST_F(WindowHandlersTest, BeforeTheFirstChoiceNumbersUseTheLocalesSeparator)
 {
     QDir::setCurrent(folder.path());

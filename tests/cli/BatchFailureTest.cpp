@@ -34,29 +34,43 @@ QStringList with(QStringList settings, const QStringList& more)
 
 const FailureCase kCases[] = {
     {"NumberInTheThirdLine", kThreeLines, kThreeLineRanges,
-     u"'+4x' is not a valid floating point value.\n"_qs,
+     u"'+4x' is not a valid floating point value.\n"
+     u"Data line 3 (line 3 of the file), field \"Decl (Deg):\", columns 6 to 8:\nC 12 +4x 3.5\n     ^^^\n"_qs,
      kThreeLineCounts + u"Read Status Last Input Item: RAH OK\n"_qs},
-    {"BlankDistance", "A 10 +41    \n", kThreeLineRanges, u"'' is not a valid floating point value.\n"_qs,
+    {"BlankDistance", "A 10 +41    \n", kThreeLineRanges,
+     u"'' is not a valid floating point value.\n"
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41    \n         ^^^\n"_qs,
      u"Number of Data Lines Read = 1\nFirst Data Line = A 10 +41    \nLast Data Line = A 10 +41    \n"
      u"Read Status Last Input Item: DecD OK\n"_qs},
     {"EndBoxOfAnOffField", kThreeLines, with(kThreeLineRanges, {u"Ed_String2_End=nine"_qs}),
-     u"'nine' is not a valid integer value.\n"_qs,
+     u"'nine' is not a valid integer value.\n"
+     u"Data line 1 (line 1 of the file), field \"String 2\", Start box '0', End box 'nine':\nA 10 +41 1.5\n"_qs,
      kThreeLineCounts + u"Read Status Last Input Item: Distance OK\n"_qs},
     {"HubbleConstant", kThreeLines,
      with(kThreeLineRanges, {u"RB_DistU_z=true"_qs, u"Ed_HubbleConstant=7O"_qs}),
-     u"'7O' is not a valid floating point value for Double type.\n"_qs,
+     u"'7O' is not a valid floating point value for Double type.\n"
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_qs,
      kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_qs},
     {"HParameter", kThreeLines,
      with(kThreeLineRanges, {u"ChBx_DimensionlessHParameter=true"_qs, u"Ed_DimensionlessHParameter=0,7"_qs}),
-     u"'0,7' is not a valid floating point value.\n"_qs,
+     u"'0,7' is not a valid floating point value.\n"
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_qs,
      kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_qs},
     {"CustomHighParsedEvenBelowLow",
      "A 1\n",
      {u"Ed_LinesToSkip=0"_qs, u"Ed_FloatV_Start=3"_qs, u"Ed_FloatV_End=4"_qs,
       u"RB_CSph_CustomRange_FloatV=true"_qs, u"CBx_CustomColor03=Red"_qs, u"Ed_CustomColor03_Low=5"_qs,
       u"Ed_CustomColor03_High=high"_qs},
-     u"'high' is not a valid floating point value.\n"_qs,
+     u"'high' is not a valid floating point value.\n"
+     u"Data line 1 (line 1 of the file), field \"Float Value\", columns 3 to 4:\nA 1\n  ^\n"_qs,
      u"Number of Data Lines Read = 1\nFirst Data Line = A 1\nLast Data Line = A 1\nRead Status Last Input Item: Name OK\n"_qs},
+    {"PlaceCountsSkippedLinesAndShowsTabs",
+     "head\nhead\nA\t12\n",
+     {u"Ed_LinesToSkip=2"_qs, u"Ed_RAH_Start=2"_qs, u"Ed_RAH_End=4"_qs},
+     u"'\t12' is not a valid floating point value.\n"
+     u"Data line 1 (line 3 of the file), field \"RA (Hours/Deg):\", columns 2 to 4:\nA\u219212\n ^^^\n"_qs,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A\t12\nLast Data Line = A\t12\n"
+     u"Read Status Last Input Item: Name OK\n"_qs},
     {"SkipCountWithATrailingBlank",
      kThreeLines,
      {u"Ed_LinesToSkip=3 "_qs},
@@ -70,9 +84,15 @@ const FailureCase kCases[] = {
     {"EmptyTableWithANumberField",
      "",
      {u"Ed_LinesToSkip=0"_qs, u"Ed_RAH_Start=1"_qs, u"Ed_RAH_End=2"_qs},
-     u"'' is not a valid floating point value.\n"_qs,
+     u"'' is not a valid floating point value.\nData line 1 (line 1 of the file), field \"RA (Hours/Deg):\", "
+     u"columns 1 to 2:\n\n(the line ends before column 1)\n"_qs,
      u"Number of Data Lines Read = 1\nFirst Data Line = \nLast Data Line = \nRead Status Last Input Item: Name OK\n"_qs},
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BatchFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -167,6 +187,11 @@ const CountCase kCountCases[] = {
     {"LeadingBlankInSkip", "a\nb\n", u" 1"_qs, u"1\nFirst Data Line = b\nLast Data Line = b"_qs},
     {"FinalBlankLine", "a\nb\n\n", u"0"_qs, u"3\nFirst Data Line = a\nLast Data Line = "_qs},
 };
+
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BatchCounts : public ::testing::TestWithParam<CountCase> {};
 

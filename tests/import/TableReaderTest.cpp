@@ -13,7 +13,7 @@ ObjectTable read(QByteArray bytes, int skip)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LineReader reader(buffer);
-    return readDataLines(reader, skip);
+    return readDataLines(reader, skip).table;
 }
 
 QByteArray numberedLines(int count)
