@@ -1,7 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "app/ColumnPreview.h"
 #include "app/QtPrompts.h"
 #include "app/WindowLayout.h"
+#include "import/Fields.h"
+
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,6 +82,7 @@ MainWindow::MainWindow(Prompts* prompts, QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
     createControls();
+    createPreview();
     connectButtons();
     m_model.addSettingObserver([this](SettingId id) { showSetting(id); });
     m_model.addLabelObserver(
@@ -164,6 +169,35 @@ void MainWindow::showSetting(SettingId id)
     }
 }
 
+// The preview fills the free band under the status labels. It follows the
+// input file, the skip count and every range box; a click in it fills the
+// Start or End box that has, or last had, the focus.
+void MainWindow::createPreview()
+{
+    m_preview = new ColumnPreview(m_model, this);
+    m_preview->setObjectName(QStringLiteral("ColumnPreview"));
+    m_preview->setGeometry(kPreviewBand);
+    m_preview->reload();
+
+    std::vector<bool> isRangeBox(kSettingCount, false);
+    for (const FieldDef& field : kFields)
+        isRangeBox[field.start.index] = isRangeBox[field.end.index] = true;
+    m_model.addSettingObserver([this, isRangeBox](SettingId id) {
+        if (id == setting("Ed_EnterInputFile") || id == setting("Ed_LinesToSkip"))
+            m_preview->reload();
+        else if (isRangeBox[id.index])
+            m_preview->refresh();
+    });
+    m_model.addLabelObserver([this](LabelId) { m_preview->refresh(); });
+    connect(qApp, &QApplication::focusChanged, this, [this, isRangeBox](QWidget*, QWidget* now) {
+        if (!now || now->window() != this)
+            return;
+        const std::optional<SettingId> id = SettingsModel::findSetting(now->objectName());
+        if (id && isRangeBox[id->index])
+            m_preview->setTargetBox(id);
+    });
+}
+
 void MainWindow::connectButtons()
 {
     const auto onClick = [this](const char* name, void (WindowHandlers::*handler)()) {
@@ -171,6 +205,9 @@ void MainWindow::connectButtons()
         connect(button, &QPushButton::clicked, this, [this, handler] { (m_handlers.*handler)(); });
     };
     onClick("Bn_EnterInputFile", &WindowHandlers::enterInputFile);
+    // Choosing may move to another folder with a table of the same name.
+    connect(findChild<QPushButton*>(QStringLiteral("Bn_EnterInputFile")), &QPushButton::clicked, m_preview,
+            &ColumnPreview::reload);
     onClick("Bn_SaveDataDescription", &WindowHandlers::saveDataDescription);
     onClick("Button2", &WindowHandlers::toggleAbout);
     onClick("Bn_START", &WindowHandlers::start);

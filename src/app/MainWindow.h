@@ -14,6 +14,10 @@
 class QLabel;
 
 namespace astrolathe {
+class ColumnPreview;
+}
+
+namespace astrolathe {
 
 // The main window: its widgets are views of the settings model, bound by
 // object name, and its buttons call the window handlers. Qt's own radio
@@ -29,6 +33,7 @@ public:
 
     SettingsModel& model() { return m_model; }
     AboutWindow& aboutWindow() { return *m_about; }
+    ColumnPreview& preview() { return *m_preview; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,6 +43,7 @@ private:
     void bindSetting(QWidget* widget, SettingId id);
     void showSetting(SettingId id);
     void connectButtons();
+    void createPreview();
 
     bool isAboutShown() const override;
     void setAboutShown(bool shown) override;
@@ -48,6 +54,7 @@ private:
     Prompts& m_prompts;
     WindowHandlers m_handlers;
     AboutWindow* m_about;
+    ColumnPreview* m_preview = nullptr;
     std::vector<QWidget*> m_settingWidgets;
     std::vector<QLabel*> m_labelWidgets;
 };

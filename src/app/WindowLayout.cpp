@@ -1,5 +1,7 @@
 #include "app/WindowLayout.h"
 
+#include "import/Fields.h"
+
 namespace astrolathe {
 
 namespace {
@@ -66,10 +68,11 @@ public:
 
     // A field's row: its caption label (empty where a handler retitles it),
     // its Start box and its End box.
-    void range(const char* field, const char* caption, int captionX, int startX, int endX, int y)
+    void range(const FieldDef& field, int captionX, int startX, int endX, int y)
     {
-        const QString base = QLatin1StringView(field);
-        label(u"Lb_"_qs + base, QString::fromLatin1(caption), captionX, y + 3, startX - captionX - 2);
+        const std::string_view start = definition(field.start).name;
+        const QString base = QLatin1StringView(start.substr(3, start.size() - 3 - 6)); // "Ed_" ... "_Start"
+        label(u"Lb_"_qs + base, QLatin1StringView(field.caption), captionX, y + 3, startX - captionX - 2);
         edit(u"Ed_"_qs + base + u"_Start"_qs, {startX, y, kRangeBoxWidth, kEditHeight});
         edit(u"Ed_"_qs + base + u"_End"_qs, {endX, y, kRangeBoxWidth, kEditHeight});
     }
@@ -101,19 +104,19 @@ std::vector<ControlSpec> buildLayout()
               {"RB_SuperGal", "Supergalactic"}},
              {16, 32, 48, 64});
     b.headers("RA", 106, 162, 200);
-    b.range("RAH", "", 16, 106, 162, 216);
-    b.range("RAM", "", 16, 106, 162, 240);
-    b.range("RAS", "", 16, 106, 162, 264);
+    b.range(fieldDef("Ed_RAH_Start"), 16, 106, 162, 216);
+    b.range(fieldDef("Ed_RAM_Start"), 16, 106, 162, 240);
+    b.range(fieldDef("Ed_RAS_Start"), 16, 106, 162, 264);
     b.headers("Dec", 104, 160, 304);
-    b.range("DecD", "", 16, 104, 160, 320);
-    b.range("DecM", "", 16, 104, 160, 344);
-    b.range("DecS", "", 16, 104, 160, 368);
+    b.range(fieldDef("Ed_DecD_Start"), 16, 104, 160, 320);
+    b.range(fieldDef("Ed_DecM_Start"), 16, 104, 160, 344);
+    b.range(fieldDef("Ed_DecS_Start"), 16, 104, 160, 368);
 
     // Middle column: names, distance units, the Hubble parameters and the distance row.
     b.headers("Name", 357, 413, 55);
-    b.range("Name", "Name", 269, 357, 413, 71);
+    b.range(fieldDef("Ed_Name_Start"), 269, 357, 413, 71);
     b.check("ChBx_NamesToLowerCase", "Name to Lower Case", 269, 95, 190);
-    b.range("OtherNames", "Other Names", 269, 357, 413, 118);
+    b.range(fieldDef("Ed_OtherNames_Start"), 269, 357, 413, 118);
     b.group("GBx_InputDistanceUnits", "Input Distance Units", {227, 149, 177, 193});
     b.radios("GBx_InputDistanceUnits", 177,
              {{"RB_DistU_ly", "light years (ly)"},
@@ -133,18 +136,18 @@ std::vector<ControlSpec> buildLayout()
     b.label("Lb_HubbleConstant", "Hubble Constant (km/s/Mpc):", 248, 392, 168);
     b.edit("Ed_HubbleConstant", {418, 387, 42, kEditHeight});
     b.headers("Dist", 336, 392, 414);
-    b.range("Dist", "", 248, 336, 392, 430);
+    b.range(fieldDef("Ed_Dist_Start"), 248, 336, 392, 430);
 
     // Right-middle column: spectral type, the three free values, the colour method, the Sun.
     b.headers("SpectraType", 595, 651, 39);
-    b.range("SpectraType", "Spectral Type:", 507, 595, 651, 55);
-    b.range("FloatV", "Float Value", 507, 595, 651, 105);
+    b.range(fieldDef("Ed_SpectraType_Start"), 507, 595, 651, 55);
+    b.range(fieldDef("Ed_FloatV_Start"), 507, 595, 651, 105);
     b.label("Lb_FloatV_Name", "Float Value Name:", 507, 132, 110);
     b.edit("Ed_FloatV_Name", {619, 129, 129, kEditHeight});
-    b.range("String1", "String 1", 507, 595, 651, 176);
+    b.range(fieldDef("Ed_String1_Start"), 507, 595, 651, 176);
     b.label("Lb_String1_Name", "String 1 Name:", 507, 203, 108);
     b.edit("Ed_String1_Name", {617, 200, 129, kEditHeight});
-    b.range("String2", "String 2", 507, 595, 651, 256);
+    b.range(fieldDef("Ed_String2_Start"), 507, 595, 651, 256);
     b.label("Lb_String2_Name", "String 2 Name:", 507, 283, 108);
     b.edit("Ed_String2_Name", {617, 280, 129, kEditHeight});
     b.group("GBx_ColorSpheres", "Color Spheres Method:", {494, 330, 259, 137});

@@ -23,6 +23,9 @@ struct ControlSpec {
 inline constexpr int kWindowWidth = 1142;
 inline constexpr int kWindowHeight = 672;
 
+// The free band under the status labels, full width, where the column preview sits.
+inline constexpr QRect kPreviewBand{14, 570, 1114, 95};
+
 // Every control of the main window in tab order: top to bottom, column by
 // column from the left. Labels that a run or a handler writes take their
 // texts from the settings model instead of a caption.

@@ -113,8 +113,7 @@ public:
     {
         FailurePlace place;
         if (m_field) {
-            place.field = m_field->captionLabel ? m_model.labelText(*m_field->captionLabel)
-                                                : QString::fromLatin1(m_field->caption);
+            place.field = fieldCaption(m_model, *m_field);
             place.startText = m_model.text(m_field->start);
             place.endText = m_model.text(m_field->end);
         }

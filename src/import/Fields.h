@@ -2,6 +2,9 @@
 
 #include "settings/LabelsList.h"
 #include "settings/SettingsList.h"
+#include "settings/SettingsModel.h"
+
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -44,5 +47,8 @@ consteval const FieldDef& fieldDef(std::string_view startName)
     }
     throw "unknown field";
 }
+
+// The caption of a field's row as the window shows it now.
+QString fieldCaption(const SettingsModel& model, const FieldDef& field);
 
 } // namespace astrolathe

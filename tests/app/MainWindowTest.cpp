@@ -5,6 +5,7 @@
 
 #include "../support/TestSupport.h"
 
+#include "app/ColumnPreview.h"
 #include "app/MainWindow.h"
 
 #include <QCheckBox>
@@ -224,6 +225,78 @@ private slots:
         QVERIFY(about.findChild<QLabel*>(u"Label1"_qs)->font().bold());
         click(window, "Button2");
         QVERIFY(!about.isVisible());
+    }
+
+    void previewShadesWhatTheImportCuts()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"cat.txt"_qs), "header\nNGC 224  00 42 44.3\n\tM 31\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        ColumnPreview& preview = window.preview();
+        QVERIFY(preview.content().lines.isEmpty());
+        QVERIFY(preview.content().note.startsWith(u"Choose a table"_qs));
+
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_qs);
+        prompts.answers.push_back(folder.path(u"cat.txt"_qs));
+        click(window, "Bn_EnterInputFile");
+        QVERIFY(!preview.content().lines.isEmpty()); // as many as fit
+        QCOMPARE(preview.content().lines.front(), u"header"_qs);
+        QLineEdit* skip = control<QLineEdit>(window, "Ed_LinesToSkip");
+        skip->selectAll();
+        QTest::keyClicks(skip, u"1"_qs);
+        QCOMPARE(preview.content().lines.front(), u"NGC 224  00 42 44.3"_qs);
+
+        // The name is always cut: with its boxes at 0 it is the first character.
+        QCOMPARE(preview.shading().size(), 1u);
+        QCOMPARE(preview.shading()[0].first, 1);
+        QCOMPARE(preview.shading()[0].last, 1);
+
+        QLineEdit* start = control<QLineEdit>(window, "Ed_RAM_Start");
+        start->selectAll();
+        QTest::keyClicks(start, u"13"_qs);
+        QLineEdit* end = control<QLineEdit>(window, "Ed_RAM_End");
+        end->selectAll();
+        QTest::keyClicks(end, u"14"_qs);
+        QCOMPARE(preview.shading().size(), 2u);
+        QCOMPARE(preview.shading()[1].field, 3);
+        QCOMPARE(preview.shading()[1].first, 13);
+        QCOMPARE(preview.shading()[1].last, 14);
+        QCOMPARE(preview.content().lines.front().mid(12, 2), u"42"_qs);
+
+        QTest::keyClicks(end, u"x"_qs); // "14x" is no integer: the field is not shaded, and nothing fails
+        QCOMPARE(preview.shading().size(), 1u);
+        QVERIFY(prompts.errors.isEmpty());
+
+        control<QLineEdit>(window, "Ed_EnterInputFile")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"x"_qs);
+        QVERIFY(preview.content().lines.isEmpty());
+        QVERIFY(preview.content().note.startsWith(u"Cannot open file"_qs));
+    }
+
+    void clickingAColumnFillsTheFocusedBox()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"cat.txt"_qs), "NGC 224  00 42 44.3\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_qs);
+        prompts.answers.push_back(folder.path(u"cat.txt"_qs));
+        click(window, "Bn_EnterInputFile");
+
+        QLineEdit* end = control<QLineEdit>(window, "Ed_Name_End");
+        QTest::mouseClick(end, Qt::LeftButton);
+        QVERIFY(end->hasFocus());
+        ColumnPreview& preview = window.preview();
+        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, preview.pointOfColumn(7));
+        QCOMPARE(end->text(), u"7"_qs);
+        QCOMPARE(window.model().text(setting("Ed_Name_End")), u"7"_qs);
+        QVERIFY2(end->hasFocus(), "the box keeps the focus");
+        QCOMPARE(preview.shading()[0].last, 8); // Start 0 moves to 1, the count of 8 stays: as Cut does
     }
 
     void tabOrderRunsDownTheColumns()

@@ -2,7 +2,9 @@
 
 #include "../support/TestSupport.h"
 
+#include "app/PreviewContent.h"
 #include "app/WindowHandlers.h"
+#include "import/EntryParser.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,37 @@ TEST_F(WindowHandlersTest, AboutToggles)
     EXPECT_TRUE(about.shown);
     handlers.toggleAbout();
     EXPECT_FALSE(about.shown);
+}
+
+} // namespace
+} // namespace astrolathe::test
+
+namespace astrolathe::test {
+namespace {
+
+// The preview shades exactly what the import cuts, for every kind of range.
+TEST(PreviewShading, CoversWhatCutTakes)
+{
+    const QString line = u"0123456789abc"_qs;
+    for (int start = -3; start <= 16; ++start) {
+        for (int end = -3; end <= 16; ++end) {
+            SettingsModel model;
+            model.setText(setting("Ed_Name_Start"), QString::number(start));
+            model.setText(setting("Ed_Name_End"), QString::number(end));
+            model.setText(setting("Ed_String1_Start"), QString::number(start));
+            model.setText(setting("Ed_String1_End"), QString::number(end));
+            QString shadedName;
+            QString shadedString1;
+            for (const ShadedField& shaded : shadedFields(model)) {
+                const QString part = line.mid(shaded.first - 1, shaded.last - shaded.first + 1);
+                (shaded.field == 0 ? shadedName : shadedString1) = part;
+            }
+            EXPECT_EQ(shadedName, Cut(line, start, end - start + 1)) << start << ".." << end;
+            const bool on = start > 0 && end > start;
+            EXPECT_EQ(shadedString1, on ? Cut(line, start, end - start + 1) : QString())
+                << start << ".." << end;
+        }
+    }
 }
 
 } // namespace

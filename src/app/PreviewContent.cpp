@@ -1,0 +1,68 @@
+#include "app/PreviewContent.h"
+
+#include "base/Error.h"
+#include "base/TextFile.h"
+#include "convert/NumberText.h"
+#include "import/EntryParser.h"
+#include "import/Fields.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace astrolathe {
+
+namespace {
+// Skipping goes no further than this, so a wild skip count cannot stall typing.
+constexpr int kMostSkippedLines = 100000;
+} // namespace
+
+PreviewLines readPreviewLines(const SettingsModel& model, int count)
+{
+    const QString& path = model.text(setting("Ed_EnterInputFile"));
+    if (path.isEmpty())
+        return {
+            {},
+            QStringLiteral("Choose a table with \"Enter Plain Text Table File\" to see its columns here.")};
+    const std::optional<int> skip = parseInteger(model.text(setting("Ed_LinesToSkip")));
+    if (!skip)
+        return {{}, QStringLiteral("The number of first lines to skip is not a whole number.")};
+    if (*skip > kMostSkippedLines)
+        return {{},
+                QStringLiteral("More than %1 lines to skip: the preview does not go that far.")
+                    .arg(kMostSkippedLines)};
+    try {
+        const std::unique_ptr<QFile> file = openForReading(path);
+        LineReader reader(*file);
+        for (int i = 0; i < *skip && !reader.atEnd(); ++i)
+            reader.readLine();
+        PreviewLines preview;
+        while (preview.lines.size() < count && !reader.atEnd())
+            preview.lines.append(reader.readLine());
+        if (preview.lines.isEmpty())
+            preview.note = QStringLiteral("No data lines after the skipped lines.");
+        return preview;
+    } catch (const Error& error) {
+        return {{}, errorBoxText(error.message())};
+    }
+}
+
+std::vector<ShadedField> shadedFields(const SettingsModel& model)
+{
+    std::vector<ShadedField> shaded;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const std::optional<int> start = parseInteger(model.text(kFields[i].start));
+        const std::optional<int> end = parseInteger(model.text(kFields[i].end));
+        if (!start || !end)
+            continue;
+        const bool isName = i == 0;
+        if (!isName && !(*start > 0 && *end > *start))
+            continue;
+        if (const std::optional<Columns> columns =
+                cutColumns(*start, *end, std::numeric_limits<qsizetype>::max()))
+            shaded.push_back({static_cast<int>(i), columns->first, columns->last});
+    }
+    return shaded;
+}
+
+} // namespace astrolathe

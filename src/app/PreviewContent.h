@@ -1,0 +1,38 @@
+#pragma once
+
+// What the column preview under the status labels shows: the first data lines
+// of the chosen table and the columns that each field's range cuts from them.
+// Nothing here fails: a table that cannot be read gives a note instead of
+// lines, and a box that does not hold an integer shades nothing.
+
+#include "settings/SettingsModel.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace astrolathe {
+
+struct PreviewLines {
+    QStringList lines; // the first data lines after the skipped ones
+    QString note;      // why there are none, when there are none
+};
+
+// Reads the table named in Ed_EnterInputFile (relative to the current
+// directory) only as far as the skipped lines and `count` data lines.
+PreviewLines readPreviewLines(const SettingsModel& model, int count);
+
+// The columns that the import cuts for one field, from the 1-based first to
+// the last, before the line's own length cuts them shorter.
+struct ShadedField {
+    int field; // index into kFields
+    qint64 first;
+    qint64 last;
+};
+
+// The fields whose ranges are on and hold integers (the name whenever its
+// boxes hold integers: it is always cut).
+std::vector<ShadedField> shadedFields(const SettingsModel& model);
+
+} // namespace astrolathe
