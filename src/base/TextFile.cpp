@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace astrolathe {
 
 namespace {
@@ -196,21 +198,24 @@ void saveFile(const QString& path, QByteArrayView bytes)
             throw cannotCreate(existing.errorString());
     }
 
+    // Unbuffered, so that a failing write reports the system's reason at once.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw cannotCreate(file.errorString());
-    const auto writeError = [&file] {
-        const QString reason = file.errorString();
+    const auto writeError = [&file](int error) {
+        const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
         return Error(reason.isEmpty() ? QStringLiteral("Stream write error")
                                       : QStringLiteral("Stream write error: %1").arg(reason));
     };
+    errno = 0;
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        Error error = writeError();
+        Error error = writeError(errno);
         file.cancelWriting();
         throw error;
     }
+    errno = 0;
     if (!file.commit())
-        throw writeError();
+        throw writeError(errno);
 }
 
 } // namespace astrolathe

@@ -1,0 +1,372 @@
+// Whatever file a person feeds the program ends in a clear message, with no
+// crash, no hang and no file lost: an existing datafile and description stay
+// byte for byte as they were. The big cases run in a child process, whose
+// time and peak memory are printed; the permission cases run in a child that
+// has dropped to the user "nobody" (root may write anywhere).
+
+#include "../support/TestSupport.h"
+
+#include "base/Error.h"
+#include "import/ImportRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace astrolathe::test {
+namespace {
+
+const QByteArray kOldDatafile = "the datafile of an earlier run\r\n";
+
+QByteArray freshDescription()
+{
+    return readBytes(dataPath(u"description/fresh-cat.des"_qs));
+}
+
+// A folder with table.txt holding `table`, its description and an earlier datafile.
+struct Scene {
+    explicit Scene(const QByteArray& table, const QByteArray& description = freshDescription())
+    {
+        QStringList lines = QString::fromUtf8(description).split(u"\r\n"_qs);
+        if (lines.size() > 8 && lines[5].startsWith(u"Ed_EnterInputFile"))
+            lines[5] = u"Ed_EnterInputFile            table.txt"_qs,
+            lines[7] = u"Ed_LinesToSkip               0"_qs;
+        this->description = description == freshDescription() ? lines.join(u"\r\n"_qs).toUtf8() : description;
+        writeBytes(folder.path(u"table.txt"_qs), table);
+        writeBytes(folder.path(u"table.des"_qs), this->description);
+        writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
+    }
+
+    void expectNothingLost() const
+    {
+        EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
+        EXPECT_EQ(readBytes(folder.path(u"table.des"_qs)), description);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+            << "no temporary file left";
+    }
+
+    BatchResult run(QStringList args = {}) const
+    {
+        return runBatchCapturing(args << folder.path(u"table.txt"_qs));
+    }
+
+    ScratchFolder folder;
+    QByteArray description;
+};
+
+const QString kNoMapping =
+    u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_qs;
+
+QByteArray pseudoRandomBytes(int count, std::uint32_t seed)
+{
+    QByteArray bytes(count, '\0');
+    for (char& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
+
+TEST(HostileTable, BinaryLatin1AndHalfUtf16AreEncodingErrors)
+{
+    QByteArray oddUtf16("\xFF\xFE"
+                        "a\0b\0\n\0c",
+                        9);
+    for (const QByteArray& table :
+         {pseudoRandomBytes(65536, 7), QByteArray("Vega \xE9toile 0.03\n"), oddUtf16}) {
+        const Scene scene(table);
+        const BatchResult result = scene.run();
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.err, kNoMapping);
+        scene.expectNothingLost();
+    }
+}
+
+TEST(HostileTable, NulCharactersAreText)
+{
+    const Scene scene(QByteArray("NGC\0"
+                                 "224 4\0"
+                                 "7\n",
+                                 12));
+    BatchResult result = scene.run({u"--set"_qs, u"Ed_Name_Start=1"_qs, u"--set"_qs, u"Ed_Name_End=7"_qs,
+                                    u"--set"_qs, u"Ed_Dist_Start=9"_qs, u"--set"_qs, u"Ed_Dist_End=11"_qs});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\u00007' is not a valid floating point value."_qs);
+    scene.expectNothingLost();
+
+    result = scene.run({u"--set"_qs, u"Ed_Name_Start=1"_qs, u"--set"_qs, u"Ed_Name_End=7"_qs});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(readBytes(scene.folder.path(u"OUT_Galaxy.txt"_qs))
+                    .contains(QByteArray("Name                         NGC\0"
+                                         "224\r\n",
+                                         38)));
+}
+
+// Runs `body` in a child process; its exit code, wall time and peak memory.
+struct ChildRun {
+    int code = -1;
+    double seconds = 0;
+    long peakKiB = 0;
+};
+
+ChildRun inChild(const std::function<int()>& body, bool asNobody = false)
+{
+    std::fflush(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (asNobody) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                _exit(99);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), timer.elapsed() / 1000.0,
+            usage.ru_maxrss};
+}
+
+// The import run in a folder; a failure's message goes to `messageFile`.
+int importIn(const QString& folder, const QString& messageFile)
+{
+    QDir::setCurrent(folder);
+    SettingsModel model;
+    model.setText(setting("Ed_EnterInputFile"), u"table.txt"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
+    try {
+        RunImport(model, NumberFormat(u'.'));
+        return 0;
+    } catch (const Error& error) {
+        QFile file(messageFile);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(error.message().toUtf8());
+        return 1;
+    }
+}
+
+TEST(HostileTable, AHundredMegabyteLine)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), QByteArray(100 << 20, 'x') + "\n");
+    const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_qs)); });
+    std::printf("100 MB line: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).contains("Name                         x\r\n"));
+}
+
+TEST(HostileTable, TenMillionEmptyLinesStopAtTheFirstLineTooMany)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), QByteArray(10'000'000, '\n'));
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
+    const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_qs)); });
+    std::printf("10 million empty lines: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(
+        readBytes(folder.path(u"message"_qs)),
+        "The table has more than 5800 data lines after the skipped lines; at most 5800 objects fit in one "
+        "datafile.");
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
+    EXPECT_LT(run.seconds, 5.0);
+    EXPECT_LT(run.peakKiB, 200 * 1024);
+}
+
+TEST(HostileDescription, GarbageStopsTheLoadingWithItsMessage)
+{
+    const Scene binary("A 1\n", pseudoRandomBytes(4096, 11));
+    BatchResult result = binary.run();
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, kNoMapping);
+    binary.expectNothingLost();
+
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "some words of a letter, not a description " + QByteArray::number(i) + "\r\n";
+    const Scene words("A 1\n", text);
+    result = words.run();
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, u"' description 90' is not a valid integer value.\n"_qs);
+    words.expectNothingLost();
+}
+
+TEST(HostileDescription, AMillionLinesAreReadOnlyAsFarAsLine142)
+{
+    QByteArray description = freshDescription();
+    description.replace("Ed_LinesToSkip               5", "Ed_LinesToSkip               1");
+    description.replace("Ed_EnterInputFile            cat.txt", "Ed_EnterInputFile            table.txt");
+    description += QByteArray("an extra line after the last one\r\n").repeated(1'000'000);
+    const Scene scene("header\nA 1\n", description);
+    QElapsedTimer timer;
+    timer.start();
+    const BatchResult result = scene.run();
+    std::printf("description of a million lines: loaded and run in %.3f s\n", timer.elapsed() / 1000.0);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith(u"Number of Data Lines Read = 1\n"));
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST(HostileDescription, IndexLinesFarOutOfRange)
+{
+    QByteArray description = freshDescription();
+    description.replace("CBx_CustomColor01            0", "CBx_CustomColor01            2147483647");
+    description.replace("CBx_CustomColor02            0", "CBx_CustomColor02            -99");
+    description.replace("CBx_CustomColor03            0", "CBx_CustomColor03            99999999999");
+    const Scene scene("A 1\n", description);
+    const BatchResult result = scene.run();
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, u"'99999999999' is not a valid integer value.\n"_qs);
+    scene.expectNothingLost();
+}
+
+TEST(HostileFiles, NonAsciiNamesWithBlanks)
+{
+    ScratchFolder folder;
+    const QString where = folder.path(u"Ciel d'\u00e9t\u00e9 \u2605"_qs);
+    ASSERT_TRUE(QDir().mkpath(where));
+    const QString table = where + u"/\u00e9toiles du nord.txt"_qs;
+    writeBytes(table, "Deneb\n");
+    const BatchResult result =
+        runBatchCapturing({u"--save-des"_qs, u"--set"_qs, u"Ed_LinesToSkip=0"_qs, table});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(readBytes(where + u"/OUT_Galaxy.txt"_qs).contains("Name                         D\r\n"));
+    EXPECT_TRUE(readBytes(where + u"/\u00e9toiles du nord.des"_qs)
+                    .contains("Ed_EnterInputFile            \xC3\xA9toiles du nord.txt\r\n"));
+}
+
+TEST(HostileFiles, AFolderNamedLikeTheDatafile)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), "A\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"OUT_Galaxy.txt"_qs));
+    const BatchResult result =
+        runBatchCapturing({u"--set"_qs, u"Ed_LinesToSkip=0"_qs, folder.path(u"table.txt"_qs)});
+    EXPECT_EQ(result.err,
+              u"Cannot create file \""_qs + folder.path(u"OUT_Galaxy.txt"_qs) + u"\". Is a directory.\n"_qs);
+}
+
+// Root may write anywhere, so the permission cases run in a child that has
+// dropped to the user "nobody" when the tests run as root.
+class PermissionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() == 0 && !getpwnam("nobody"))
+            GTEST_SKIP() << "no user \"nobody\" to run as";
+        root = QDir::tempPath() + u"/astrolathe-permissions-"_qs + QString::number(getpid());
+        tables = root + u"/tables"_qs;
+        QDir(root).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(tables));
+        writeBytes(tables + u"/table.txt"_qs, "A\n");
+        writeBytes(tables + u"/OUT_Galaxy.txt"_qs, kOldDatafile);
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            for (const QString& path :
+                 {root, tables, tables + u"/table.txt"_qs, tables + u"/OUT_Galaxy.txt"_qs})
+                ASSERT_EQ(chown(path.toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (!tables.isEmpty())
+            chmod(tables.toLocal8Bit().constData(), 0755);
+        QDir(root).removeRecursively();
+    }
+
+    QString messageOfRun(const std::function<int()>& body)
+    {
+        const ChildRun run = inChild(body, geteuid() == 0);
+        EXPECT_EQ(run.code, 1);
+        return QString::fromUtf8(readBytes(root + u"/message"_qs));
+    }
+
+    QString datafilePath() const { return tables + u"/OUT_Galaxy.txt"_qs; }
+
+    QString root;
+    QString tables;
+};
+
+TEST_F(PermissionTest, AFolderWithoutWritePermission)
+{
+    chmod(tables.toLocal8Bit().constData(), 0555);
+    EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_qs); }),
+              u"Cannot create file \""_qs + datafilePath() + u"\". Permission denied"_qs);
+    EXPECT_EQ(readBytes(datafilePath()), kOldDatafile);
+    EXPECT_EQ(QDir(tables).entryList(QDir::Files).size(), 2) << "nothing written beside the table";
+
+    EXPECT_EQ(messageOfRun([this] {
+                  const BatchResult saved = runBatchCapturing({u"--save-des"_qs, tables + u"/table.txt"_qs});
+                  writeBytes(root + u"/message"_qs, saved.err.toUtf8());
+                  return saved.code;
+              }),
+              u"Cannot create file \""_qs + tables + u"/table.des\". Permission denied.\n"_qs);
+    EXPECT_FALSE(QFile::exists(tables + u"/table.des"_qs));
+}
+
+TEST_F(PermissionTest, AReadOnlyDatafile)
+{
+    chmod(datafilePath().toLocal8Bit().constData(), 0444);
+    EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_qs); }),
+              u"Cannot create file \""_qs + datafilePath() + u"\". Permission denied"_qs);
+    EXPECT_EQ(readBytes(datafilePath()), kOldDatafile);
+}
+
+// A datafile of some 330 kB for the full-disk cases.
+QByteArray thousandLines()
+{
+    return QByteArray("Vega\n").repeated(1000);
+}
+
+TEST(FullDisk, ASmallFileSystemFillsUp)
+{
+    ScratchFolder folder;
+    const QString disk = folder.path(u"disk"_qs);
+    ASSERT_TRUE(QDir().mkdir(disk));
+    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    writeBytes(disk + u"/table.txt"_qs, thousandLines());
+    writeBytes(disk + u"/OUT_Galaxy.txt"_qs, kOldDatafile);
+    const int code = importIn(disk, folder.path(u"message"_qs));
+    const QByteArray datafile = readBytes(disk + u"/OUT_Galaxy.txt"_qs);
+    const QStringList files = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+    umount(disk.toLocal8Bit().constData());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(readBytes(folder.path(u"message"_qs)), "Stream write error: No space left on device");
+    EXPECT_EQ(datafile, kOldDatafile);
+    EXPECT_EQ(files, (QStringList{u"OUT_Galaxy.txt"_qs, u"table.txt"_qs})) << "no partial or temporary file";
+}
+
+TEST(FullDisk, AFileSizeLimitStopsTheWrite)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_qs), thousandLines());
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
+    const ChildRun run = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return importIn(folder.path(), folder.path(u"message"_qs));
+    });
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(readBytes(folder.path(u"message"_qs)), "Stream write error: File too large");
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "table, datafile, message";
+}
+
+} // namespace
+} // namespace astrolathe::test
