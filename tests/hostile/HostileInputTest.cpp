@@ -158,13 +158,32 @@ int importIn(const QString& folder, const QString& messageFile)
     }
 }
 
+// The batch program in a process of its own, so that its peak memory is its
+// own: stdout is dropped, stderr goes to `errFile`.
+ChildRun batchProcess(const QString& table, const QString& errFile)
+{
+    const QByteArray program = ASTROLATHE_BATCH_PROGRAM;
+    const QByteArray tableArg = table.toLocal8Bit();
+    const QByteArray errPath = errFile.toLocal8Bit();
+    return inChild([&] {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen(errPath.constData(), "w", stderr);
+        char* const argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("--set"),
+                              const_cast<char*>("Ed_LinesToSkip=0"), const_cast<char*>(tableArg.constData()),
+                              nullptr};
+        execv(program.constData(), argv);
+        return 127;
+    });
+}
+
 TEST(HostileTable, AHundredMegabyteLine)
 {
     ScratchFolder folder;
     writeBytes(folder.path(u"table.txt"_qs), QByteArray(100 << 20, 'x') + "\n");
-    const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_qs)); });
+    const ChildRun run = batchProcess(folder.path(u"table.txt"_qs), folder.path(u"err"_qs));
     std::printf("100 MB line: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(readBytes(folder.path(u"err"_qs)), "");
     EXPECT_TRUE(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).contains("Name                         x\r\n"));
 }
 
@@ -182,7 +201,9 @@ TEST(HostileTable, TenMillionEmptyLinesStopAtTheFirstLineTooMany)
         "datafile.");
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
     EXPECT_LT(run.seconds, 5.0);
-    EXPECT_LT(run.peakKiB, 200 * 1024);
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
+    EXPECT_LT(run.peakKiB, 64 * 1024) << "the file is never held whole";
+#endif
 }
 
 TEST(HostileDescription, GarbageStopsTheLoadingWithItsMessage)
