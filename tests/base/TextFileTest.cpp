@@ -1,6 +1,8 @@
 #include "base/TextFile.h"
 #include "base/Error.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -83,13 +85,9 @@ TEST(LineReader, InvalidUtf8Fails)
          {QByteArray("caf\xE9\n"), QByteArray("ok\n\xC3"), QByteArray("\xED\xA0\x80"),
           QByteArray("\xFF\xFE"
                      "a")}) {
-        try {
-            readAll(bytes);
-            ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
-        } catch (const Error& error) {
-            EXPECT_EQ(error.message(),
-                      u"No mapping for the Unicode character exists in the target multi-byte code page");
-        }
+        EXPECT_EQ(test::failureOf([&] { readAll(bytes); }),
+                  u"No mapping for the Unicode character exists in the target multi-byte code page")
+            << bytes.toHex().toStdString();
     }
 }
 
@@ -120,21 +118,11 @@ protected:
 
 TEST_F(FileTest, OpenForReadingNamesTheFullPathAndReason)
 {
-    try {
-        openForReading(path(u"missing.txt"_qs));
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"Cannot open file \""_qs +
-                                       QDir::toNativeSeparators(path(u"missing.txt"_qs)) +
-                                       u"\". No such file or directory"_qs);
-    }
-    try {
-        openForReading(dir.path());
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"Cannot open file \""_qs + QDir::toNativeSeparators(dir.path()) +
-                                       u"\". Is a directory"_qs);
-    }
+    EXPECT_EQ(test::failureOf([&] { openForReading(path(u"missing.txt"_qs)); }),
+              u"Cannot open file \""_qs + QDir::toNativeSeparators(path(u"missing.txt"_qs)) +
+                  u"\". No such file or directory"_qs);
+    EXPECT_EQ(test::failureOf([&] { openForReading(dir.path()); }),
+              u"Cannot open file \""_qs + QDir::toNativeSeparators(dir.path()) + u"\". Is a directory"_qs);
 }
 
 TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
@@ -155,14 +143,9 @@ TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
 TEST_F(FileTest, SaveFileRefusesAFolderOfThatName)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"OUT_Galaxy.txt"_qs));
-    try {
-        saveFile(path(u"OUT_Galaxy.txt"_qs), "x");
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"Cannot create file \""_qs +
-                                       QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_qs)) +
-                                       u"\". Is a directory"_qs);
-    }
+    EXPECT_EQ(test::failureOf([&] { saveFile(path(u"OUT_Galaxy.txt"_qs), "x"); }),
+              u"Cannot create file \""_qs + QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_qs)) +
+                  u"\". Is a directory"_qs);
 }
 
 TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOne)

@@ -2,6 +2,8 @@
 #include "base/Error.h"
 #include "convert/FormatFixed.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -56,12 +58,7 @@ TEST(ParseInteger, AcceptsAndRejects)
 
 TEST(ToInteger, QuotesTheWholeTextInItsMessage)
 {
-    try {
-        toInteger(u"3 ");
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"'3 ' is not a valid integer value");
-    }
+    EXPECT_EQ(test::failureOf([&] { toInteger(u"3 "); }), u"'3 ' is not a valid integer value");
 }
 
 struct NumberCase {
@@ -137,18 +134,10 @@ TEST(ParseNumber, UsesTheFormatsDecimalSeparator)
 TEST(ToNumber, Messages)
 {
     const NumberFormat dot(u'.');
-    try {
-        toNumber(u"+41 x", dot);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"'+41 x' is not a valid floating point value");
-    }
-    try {
-        toDouble(u"seventy", dot);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"'seventy' is not a valid floating point value for Double type");
-    }
+    EXPECT_EQ(test::failureOf([&] { toNumber(u"+41 x", dot); }),
+              u"'+41 x' is not a valid floating point value");
+    EXPECT_EQ(test::failureOf([&] { toDouble(u"seventy", dot); }),
+              u"'seventy' is not a valid floating point value for Double type");
 }
 
 struct FormatCase {

@@ -18,16 +18,6 @@ QByteArray joined(const QStringList& lines)
     return lines.join(u"\r\n"_qs).toUtf8();
 }
 
-QString failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return u"(no error)"_qs;
-}
-
 TEST(DescriptionFileName, ReplacesTheExtensionOfTheLastComponent)
 {
     EXPECT_EQ(descriptionFileName(u"cat.txt"_qs), u"cat.des");

@@ -1,6 +1,8 @@
 #include "import/EntryParser.h"
 #include "base/Error.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace astrolathe {
@@ -93,12 +95,7 @@ TEST_F(ParseEntryTest, CoordinateTextsKeepTheirBlanksAndRejectTabs)
     set(setting("Ed_RAH_End"), u"5"_qs);
     parse(u"  12 "_qs);
     EXPECT_EQ(entry.RA, 12);
-    try {
-        parse(u" \t12 "_qs);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.message(), u"' \t12 ' is not a valid floating point value");
-    }
+    EXPECT_EQ(test::failureOf([&] { parse(u" \t12 "_qs); }), u"' \t12 ' is not a valid floating point value");
 }
 
 TEST_F(ParseEntryTest, FloatValueCommentKeepsTheDigitsAsWritten)

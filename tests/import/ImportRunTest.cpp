@@ -27,12 +27,7 @@ protected:
 
     QString failureOfRun()
     {
-        try {
-            RunImport(model, format);
-        } catch (const Error& error) {
-            return error.message();
-        }
-        return u"(no error)"_qs;
+        return failureOf([this] { RunImport(model, format); });
     }
 
     ScratchFolder folder;

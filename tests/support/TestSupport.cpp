@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "base/Error.h"
 #include "cli/Batch.h"
 
 #include <QTextStream>
@@ -21,6 +22,16 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString failureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
 }
 
 QString dataPath(const QString& relative)

@@ -7,10 +7,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace astrolathe::test {
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The message of the Error that `action` raises, or "(no error)".
+QString failureOf(const std::function<void()>& action);
 
 // The path of a fixture under tests/data.
 QString dataPath(const QString& relative);
