@@ -141,6 +141,10 @@ std::unique_ptr<QFile> openForReading(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
     QString reason;
+    // An empty name is the current directory itself, which is no file.
+    if (path.isEmpty())
+        throw Error(QStringLiteral("Cannot open file \"%1\". %2")
+                        .arg(QDir::toNativeSeparators(QDir::currentPath() + u'/'), qt_error_string(ENOENT)));
     if (QFileInfo(path).isDir())
         reason = qt_error_string(EISDIR);
     else if (!file->open(QIODevice::ReadOnly))

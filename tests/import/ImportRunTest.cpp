@@ -49,6 +49,10 @@ TEST_F(ImportRunTest, AFailedOpenKeepsThePreviousRunsLabels)
                                   QDir::toNativeSeparators(folder.path(u"gone.txt"_qs)) +
                                   u"\". No such file or directory"_qs);
     EXPECT_EQ(labels(model), afterFirstRun);
+
+    model.setText(setting("Ed_EnterInputFile"), QString());
+    EXPECT_EQ(failureOfRun(), u"Cannot open file \""_qs + QDir::toNativeSeparators(folder.path() + u'/') +
+                                  u"\". No such file or directory"_qs);
 }
 
 TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
