@@ -2,7 +2,6 @@
 // encoding or the integer message, never with anything else.
 
 #include "base/Error.h"
-#include "base/TextFile.h"
 #include "description/DataFileDescription.h"
 
 #include <QBuffer>
@@ -17,13 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
     SettingsModel model;
     try {
-        QStringList lines;
-        while (lines.size() < kDescriptionLineCount && !reader.atEnd())
-            lines.append(reader.readLine());
-        applyDescriptionLines(lines, model);
+        applyDescriptionLines(readDescriptionLines(buffer), model);
     } catch (const Error& error) {
         if (error.message() != invalidEncodingMessage() &&
             !error.message().endsWith(u"is not a valid integer value"))

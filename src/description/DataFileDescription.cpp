@@ -97,10 +97,9 @@ void applyDescriptionLines(const QStringList& lines, SettingsModel& model)
     }
 }
 
-QStringList readDescriptionLines(const QString& path)
+QStringList readDescriptionLines(QIODevice& device)
 {
-    const std::unique_ptr<QFile> file = openForReading(path);
-    LineReader reader(*file);
+    LineReader reader(device);
     QStringList lines;
     while (lines.size() < kDescriptionLineCount && !reader.atEnd())
         lines.append(reader.readLine());
@@ -124,7 +123,8 @@ void ReadDataFileDescription(SettingsModel& model)
 
 void loadDescriptionFile(const QString& path, SettingsModel& model)
 {
-    applyDescriptionLines(readDescriptionLines(path), model);
+    const std::unique_ptr<QFile> file = openForReading(path);
+    applyDescriptionLines(readDescriptionLines(*file), model);
 }
 
 } // namespace astrolathe

@@ -33,9 +33,8 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model);
 // their loaded values, the rest keep theirs.
 void applyDescriptionLines(const QStringList& lines, SettingsModel& model);
 
-// Reads the first 142 lines of a description file; fails with "Cannot open
-// file ..." or the invalid-encoding message.
-QStringList readDescriptionLines(const QString& path);
+// Reads the first 142 lines of a description; fails with the invalid-encoding message.
+QStringList readDescriptionLines(QIODevice& device);
 
 // Saves the description of the table named in Ed_EnterInputFile. Fails with
 // "Cannot create file ..." or a write error; an existing file stays as it was.
