@@ -15,7 +15,7 @@ QLabel* bigLabel(QWidget* parent, const char* name, const QString& text, QRect g
     label->setWordWrap(true);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSize(30);
+    font.setPixelSize(30);
     label->setFont(font);
     return label;
 }
@@ -30,7 +30,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(400, 300);
     setAttribute(Qt::WA_QuitOnClose, false);
-    bigLabel(this, "Label1", QStringLiteral("Astrolathe Plain Text Table Import Utility"), {35, 40, 329, 97});
+    // Three lines of the title need a little more than 97 pixels at this size.
+    bigLabel(this, "Label1", QStringLiteral("Astrolathe Plain Text Table Import Utility"), {35, 40, 329, 112});
     // Zero-width spaces let the address wrap after its parts instead of being cut off.
     QString address = QString::fromLatin1(kAddress);
     address.replace(u"//"_qs, u"//\u200B"_qs).replace(u'.', u".\u200B"_qs);
