@@ -31,7 +31,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     setFixedSize(400, 300);
     setAttribute(Qt::WA_QuitOnClose, false);
     // Three lines of the title need a little more than 97 pixels at this size.
-    bigLabel(this, "Label1", QStringLiteral("Astrolathe Plain Text Table Import Utility"), {35, 40, 329, 112});
+    bigLabel(this, "Label1", QStringLiteral("Astrolathe Plain Text Table Import Utility"),
+             {35, 40, 329, 112});
     // Zero-width spaces let the address wrap after its parts instead of being cut off.
     QString address = QString::fromLatin1(kAddress);
     address.replace(u"//"_qs, u"//\u200B"_qs).replace(u'.', u".\u200B"_qs);
