@@ -96,18 +96,6 @@ public:
             m_entry.Color = QStringLiteral("Default");
     }
 
-private:
-    // The integer in a box, converted once per run: the settings cannot change
-    // while a run lasts, so a bad box fails at the first entry all the same.
-    int integerSetting(SettingId id)
-    {
-        std::optional<int>& cached = m_integers[static_cast<std::size_t>(id.index)];
-        if (!cached)
-            cached = toInteger(m_model.text(id));
-        return *cached;
-    }
-
-public:
     // Where the parse stands: the field being read and the line.
     FailurePlace place() const
     {
@@ -122,6 +110,16 @@ public:
     }
 
 private:
+    // The integer in a box, converted once per run: the settings cannot change
+    // while a run lasts, so a bad box fails at the first entry all the same.
+    int integerSetting(SettingId id)
+    {
+        std::optional<int>& cached = m_integers[static_cast<std::size_t>(id.index)];
+        if (!cached)
+            cached = toInteger(m_model.text(id));
+        return *cached;
+    }
+
     // Both boxes are converted, Start first, whether the field is on or not.
     ColumnRange range(const FieldDef& def)
     {
