@@ -1,0 +1,89 @@
+#include "convert/Colors.h"
+
+#include <gtest/gtest.h>
+
+namespace astrolathe {
+namespace {
+
+TEST(ColorBySpectralType, OnlyTheFirstCharacterCountsCaseSensitively)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"O5", u"Purple"},  {u"B0V", u"BluePurple"}, {u"A0", u"Blue"},   {u"F5", u"Green"},
+        {u"G2V", u"Yellow"}, {u"G8III", u"Yellow"},   {u"K5", u"Orange"}, {u"k5", u"Red"},
+        {u"M2", u"Red"},     {u"DA2", u"White"},      {u" G2", u"Red"},   {u"sdB", u"Red"},
+        {u"L3", u"Red"},     {u"T6", u"Red"},         {u"Y0", u"Red"},    {u"", u"Red"},
+    };
+    for (const auto& [type, color] : cases)
+        EXPECT_EQ(ColorBySpectralType(type), QString::fromUtf16(color))
+            << QString::fromUtf16(type).toStdString();
+}
+
+TEST(ColorByCustomFloatRange, TheLastMatchingActiveRowWins)
+{
+    SettingsModel model;
+    const NumberFormat dot(u'.');
+    EXPECT_EQ(ColorByCustomFloatRange(7, model, dot), u"Default") << "every row none";
+    model.setText(customColorRow(1).low, u"not parsed: the row is none"_qs);
+    model.setIndex(customColorRow(2).color, 2);
+    model.setText(customColorRow(2).low, u"0"_qs);
+    model.setText(customColorRow(2).high, u"10"_qs);
+    model.setIndex(customColorRow(5).color, 10);
+    model.setText(customColorRow(5).low, u"5"_qs);
+    model.setText(customColorRow(5).high, u"20"_qs);
+    model.setIndex(customColorRow(9).color, 13);
+    model.setText(customColorRow(9).low, u"30"_qs);
+    model.setText(customColorRow(9).high, u"30"_qs);
+    const std::pair<double, const char16_t*> cases[] = {{7, u"Blue"},     {3, u"Red"},     {10, u"Blue"},
+                                                        {25, u"Default"}, {30, u"Purple"}, {-1, u"Default"}};
+    for (const auto& [value, color] : cases)
+        EXPECT_EQ(ColorByCustomFloatRange(value, model, dot), QString::fromUtf16(color)) << value;
+}
+
+TEST(ColorByCustomString1, ExactTextOfActiveRows)
+{
+    SettingsModel model;
+    model.setIndex(customColorRow(1).color, 8);
+    model.setText(customColorRow(1).low, u"Sb"_qs);
+    model.setIndex(customColorRow(2).color, 2);
+    model.setText(customColorRow(2).low, u"Sb "_qs);
+    model.setText(customColorRow(3).low, u"Sc"_qs); // none: never matches
+    EXPECT_EQ(ColorByCustomString1(u"Sb", model), u"Green");
+    EXPECT_EQ(ColorByCustomString1(u"SB", model), u"Default");
+    EXPECT_EQ(ColorByCustomString1(u"Sc", model), u"Default");
+}
+
+TEST(Gradient, BinsOverZeroToSeven)
+{
+    const GradientBins bins = BuildGradientBins({0, 3.5, 7}, true);
+    EXPECT_EQ(bins[0].low, 0);
+    EXPECT_EQ(bins[0].high, bins[1].low);
+    EXPECT_NEAR(bins[6].high, 7.14, 1e-12);
+    EXPECT_EQ(ColorByGradient(0, bins), u"Purple");
+    EXPECT_EQ(ColorByGradient(3.5, bins), u"Green");
+    EXPECT_EQ(ColorByGradient(7, bins), u"Red");
+    EXPECT_EQ(ColorByGradient(bins[2].high, bins), u"Green") << "a shared edge takes the upper bin";
+    EXPECT_EQ(ColorByGradient(8, bins), std::nullopt);
+
+    const GradientBins high = BuildGradientBins({0, 3.5, 7}, false);
+    EXPECT_EQ(ColorByGradient(0, high), u"Red");
+    EXPECT_EQ(ColorByGradient(7, high), u"Purple");
+}
+
+TEST(Gradient, EqualValuesAllTakeTheLastBin)
+{
+    EXPECT_EQ(ColorByGradient(4, BuildGradientBins({4, 4}, true)), u"Red");
+    EXPECT_EQ(ColorByGradient(4, BuildGradientBins({4}, false)), u"Purple");
+}
+
+TEST(SunColor, YellowOnlyUnderSpectralTypes)
+{
+    SettingsModel model;
+    EXPECT_EQ(SunColor(model), u"White");
+    model.setChecked(setting("RB_CSph_SpectraType"), true);
+    EXPECT_EQ(SunColor(model), u"Yellow");
+    model.setChecked(setting("RB_CSph_SpectraType"), false);
+    EXPECT_EQ(SunColor(model), u"White") << "no method selected";
+}
+
+} // namespace
+} // namespace astrolathe

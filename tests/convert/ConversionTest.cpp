@@ -1,0 +1,65 @@
+#include "convert/Coordinates.h"
+#include "convert/Distance.h"
+#include "convert/FormatFixed.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace astrolathe {
+namespace {
+
+const NumberFormat kDot(u'.');
+
+TEST(ConvertFirstCoordinate, HoursDegreesAndLongitudes)
+{
+    EXPECT_EQ(FormatFixed(ConvertFirstCoordinate(10, 30, 0, false), 4, kDot), u"10.5000");
+    EXPECT_EQ(FormatFixed(ConvertFirstCoordinate(150, std::nullopt, std::nullopt, true), 4, kDot),
+              u"10.0000");
+    EXPECT_EQ(FormatFixed(ConvertFirstCoordinate(280, 27, 36, false), 4, kDot), u"280.4600");
+    // Degrees with arc-minutes and arc-seconds: all three become hours.
+    EXPECT_NEAR(ConvertFirstCoordinate(15, 60, 3600, true), 1.1333333333333333, 1e-15);
+    EXPECT_EQ(ConvertFirstCoordinate(-1, 30, std::nullopt, false), -0.5) << "minutes are always added";
+}
+
+TEST(ConvertSecondCoordinate, TheDegreesGiveTheSign)
+{
+    EXPECT_EQ(ConvertSecondCoordinate(-12, 30, 0, true), -12.5);
+    EXPECT_EQ(ConvertSecondCoordinate(12, 30, 0, false), 12.5);
+    EXPECT_EQ(ConvertSecondCoordinate(-0.0, 30, 0, true), -0.5);
+    EXPECT_EQ(ConvertSecondCoordinate(0, 30, 0, false), 0.5);
+    EXPECT_NEAR(ConvertSecondCoordinate(-5, 0, 36, true), -5.01, 1e-15);
+    EXPECT_EQ(FormatFixed(ConvertSecondCoordinate(-0.00004, std::nullopt, std::nullopt, true), 4, kDot),
+              u"0.0000");
+}
+
+TEST(ConvertDistance, HParameterAndRedshift)
+{
+    SettingsModel model;
+    EXPECT_EQ(ConvertDistance(4.37, model, kDot), 4.37);
+    model.setChecked(setting("ChBx_DimensionlessHParameter"), true);
+    EXPECT_EQ(FormatFixed(ConvertDistance(1.5, model, kDot), 2, kDot), u"2.14");
+    model.setChecked(setting("RB_DistU_z"), true);
+    EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"61.18");
+    model.setChecked(setting("ChBx_DimensionlessHParameter"), false);
+    EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"42.83");
+    model.setText(setting("Ed_HubbleConstant"), u"0"_qs);
+    EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"INF");
+    EXPECT_EQ(FormatFixed(ConvertDistance(0, model, kDot), 2, kDot), u"NAN");
+    EXPECT_EQ(FormatFixed(ConvertDistance(-0.01, model, kDot), 2, kDot), u"-INF");
+}
+
+TEST(DistanceUnitText, FirstSelectedUnit)
+{
+    SettingsModel model;
+    EXPECT_EQ(DistanceUnitText(model), u"ly");
+    model.setChecked(setting("RB_DistU_Gpc"), true);
+    EXPECT_EQ(DistanceUnitText(model), u"Gpc");
+    model.setChecked(setting("RB_DistU_z"), true);
+    EXPECT_EQ(DistanceUnitText(model), u"Mpc");
+    model.setChecked(setting("RB_DistU_z"), false);
+    EXPECT_EQ(DistanceUnitText(model), u"ly") << "none selected: distances as read, in the default unit";
+}
+
+} // namespace
+} // namespace astrolathe
