@@ -50,7 +50,7 @@ QChar shown(QChar unit)
 ColumnPreview::ColumnPreview(SettingsModel& model, QWidget* parent)
     : QAbstractScrollArea(parent), m_model(model), m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont))
 {
-    m_font.setPixelSize(11);
+    m_font.setPixelSize(10);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
