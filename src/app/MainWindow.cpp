@@ -22,15 +22,6 @@ namespace astrolathe {
 
 namespace {
 
-std::optional<LabelId> findLabel(const QString& name)
-{
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        if (name == QLatin1StringView(kLabels[i].name.data(), kLabels[i].name.size()))
-            return LabelId{static_cast<int>(i)};
-    }
-    return std::nullopt;
-}
-
 QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
 {
     switch (spec.kind) {
@@ -51,7 +42,7 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
         auto* combo = new QComboBox(parent);
         combo->setEditable(false);
         for (std::string_view name : kColorNames)
-            combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            combo->addItem(toQString(name));
         return combo;
     }
     case ControlKind::GroupBox:
@@ -104,7 +95,7 @@ void MainWindow::createControls()
             groups.insert(spec.name, widget);
         if (const std::optional<SettingId> id = SettingsModel::findSetting(spec.name))
             bindSetting(widget, *id);
-        if (const std::optional<LabelId> id = findLabel(spec.name)) {
+        if (const std::optional<LabelId> id = SettingsModel::findLabel(spec.name)) {
             auto* label = static_cast<QLabel*>(widget);
             label->setText(m_model.labelText(*id));
             m_labelWidgets[id->index] = label;

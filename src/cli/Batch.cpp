@@ -63,13 +63,13 @@ QString usageText()
         "Settings:\n");
     QStringList names;
     for (const SettingDef& def : kSettings)
-        names.append(QString::fromUtf8(def.name.data(), static_cast<qsizetype>(def.name.size())));
+        names.append(toQString(def.name));
     for (qsizetype i = 0; i < names.size(); i += 3)
         text += QStringLiteral("  ") + names.mid(i, 3).join(u", ") + u'\n';
     text += QStringLiteral("\nColour names:\n  ");
     QStringList colors;
     for (std::string_view name : kColorNames)
-        colors.append(u'"' + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + u'"');
+        colors.append(u'"' + toQString(name) + u'"');
     text += colors.join(u", ") + u'\n';
     return text;
 }
@@ -77,7 +77,7 @@ QString usageText()
 std::optional<int> colorIndex(const QString& value)
 {
     for (std::size_t i = 0; i < kColorNames.size(); ++i) {
-        if (value == QLatin1StringView(kColorNames[i].data(), kColorNames[i].size()))
+        if (value == toQString(kColorNames[i]))
             return static_cast<int>(i);
     }
     const std::optional<int> index = parseInteger(value);

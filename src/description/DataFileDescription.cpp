@@ -10,11 +10,6 @@ namespace astrolathe {
 
 namespace {
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString valueText(const SettingsModel& model, SettingId id)
 {
     switch (definition(id).kind) {
@@ -74,9 +69,9 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model)
         const SettingDef& def = kSettings[i];
         if (!def.sectionTitle.empty()) {
             out.add(kBanner);
-            out.add(fromView(def.sectionTitle));
+            out.add(toQString(def.sectionTitle));
         }
-        out.addKeyLine(fromView(def.name), valueText(model, SettingId{static_cast<int>(i)}));
+        out.addKeyLine(toQString(def.name), valueText(model, SettingId{static_cast<int>(i)}));
     }
     out.add(kBanner);
 }

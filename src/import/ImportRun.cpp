@@ -9,6 +9,7 @@
 #include "import/TableReader.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -40,6 +41,7 @@ void parseAll(DataLines& lines, SettingsModel& model, const NumberFormat& format
 {
     const QString previous = model.labelText(label("Lb_ReadStatus"));
     const QString* status = &previous;
+    const auto showStatus = qScopeGuard([&] { model.setLabelText(label("Lb_ReadStatus"), *status); });
     EntryParser parser(model, format);
     int dataLine = 0;
     try {
@@ -52,13 +54,8 @@ void parseAll(DataLines& lines, SettingsModel& model, const NumberFormat& format
             error.place()->dataLine = dataLine;
             error.place()->fileLine = static_cast<long long>(lines.skippedLines) + dataLine;
         }
-        model.setLabelText(label("Lb_ReadStatus"), *status);
-        throw;
-    } catch (...) {
-        model.setLabelText(label("Lb_ReadStatus"), *status);
         throw;
     }
-    model.setLabelText(label("Lb_ReadStatus"), *status);
 }
 
 std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsModel& model)

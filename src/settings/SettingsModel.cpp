@@ -4,22 +4,20 @@
 
 namespace astrolathe {
 
-namespace {
-QString fromView(std::string_view text)
+QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-} // namespace
 
 SettingsModel::SettingsModel()
     : m_values(kSettings.size()), m_handlers(kSettings.size()), m_labels(kLabels.size())
 {
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
-        m_values[i].text = fromView(kSettings[i].defaultText);
+        m_values[i].text = toQString(kSettings[i].defaultText);
         m_values[i].checked = kSettings[i].defaultChecked;
     }
     for (std::size_t i = 0; i < kLabels.size(); ++i)
-        m_labels[i] = fromView(kLabels[i].startText);
+        m_labels[i] = toQString(kLabels[i].startText);
 }
 
 const QString& SettingsModel::text(SettingId id) const
@@ -83,7 +81,7 @@ void SettingsModel::setIndex(SettingId id, int index)
 
 QString SettingsModel::colorName(SettingId id) const
 {
-    return fromView(kColorNames[static_cast<std::size_t>(index(id))]);
+    return toQString(kColorNames[static_cast<std::size_t>(index(id))]);
 }
 
 const QString& SettingsModel::labelText(LabelId id) const
@@ -114,6 +112,15 @@ void SettingsModel::addSettingObserver(SettingObserver observer)
 void SettingsModel::addLabelObserver(LabelObserver observer)
 {
     m_labelObservers.push_back(std::move(observer));
+}
+
+std::optional<LabelId> SettingsModel::findLabel(QStringView name)
+{
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (name == QLatin1StringView(kLabels[i].name.data(), kLabels[i].name.size()))
+            return LabelId{static_cast<int>(i)};
+    }
+    return std::nullopt;
 }
 
 std::optional<SettingId> SettingsModel::findSetting(QStringView name)

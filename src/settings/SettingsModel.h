@@ -22,6 +22,9 @@ namespace astrolathe {
 // handler) and then runs its own handler; unchecking runs only its own handler
 // and checks no other member, so a group can be left with none checked.
 // Setting the state a button already has runs nothing.
+// The names and texts of the lists above as QStrings.
+QString toQString(std::string_view text);
+
 class SettingsModel {
 public:
     using ChangeHandler = std::function<void()>;
@@ -54,6 +57,7 @@ public:
     void addLabelObserver(LabelObserver observer);
 
     static std::optional<SettingId> findSetting(QStringView name);
+    static std::optional<LabelId> findLabel(QStringView name);
 
 private:
     struct Value {
