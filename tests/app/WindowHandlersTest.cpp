@@ -39,20 +39,18 @@ protected:
 
 TEST_F(WindowHandlersTest, CoordinateRowsFollowTheSystem)
 {
-    EXPECT_EQ(coordinateLabels(), (QStringList{u"RA (Hours/Deg):"_qs, u"RA (Min):"_qs, u"RA (Sec):"_qs,
-                                               u"Decl (Deg):"_qs, u"Decl (Min):"_qs, u"Decl (Sec):"_qs}));
-    model.setChecked(setting("RB_Gal"), true);
-    EXPECT_EQ(coordinateLabels(), (QStringList{u"GLong (Deg):"_qs, u"GLong (Min):"_qs, u"GLong (Sec):"_qs,
-                                               u"GLat (Deg):"_qs, u"GLat (Min):"_qs, u"GLat (Sec):"_qs}));
-    model.setChecked(setting("RB_Equ_RAH"), true);
-    EXPECT_EQ(coordinateLabels(), (QStringList{u"RA (Hours):"_qs, u"RA (Min):"_qs, u"RA (Sec):"_qs,
-                                               u"Decl (Deg):"_qs, u"Decl(Min):"_qs, u"Decl (Sec):"_qs}));
-    model.setChecked(setting("RB_SuperGal"), true);
-    EXPECT_EQ(coordinateLabels(), (QStringList{u"SGL(Deg):"_qs, u"SGL(Min):"_qs, u"SGL(Sec):"_qs,
-                                               u"SGB(Deg):"_qs, u"SGB(Min):"_qs, u"SGB(Sec):"_qs}));
-    model.setChecked(setting("RB_Equ_RAD"), true);
-    EXPECT_EQ(coordinateLabels(), (QStringList{u"RA (Deg):"_qs, u"RA (Min):"_qs, u"RA (Sec):"_qs,
-                                               u"Decl (Deg):"_qs, u"Decl (Min):"_qs, u"Decl (Sec):"_qs}));
+    EXPECT_EQ(coordinateLabels().join(u' '),
+              u"RA (Hours/Deg): RA (Min): RA (Sec): Decl (Deg): Decl (Min): Decl (Sec):");
+    const std::pair<SettingId, const char16_t*> steps[] = {
+        {setting("RB_Gal"), u"GLong (Deg): GLong (Min): GLong (Sec): GLat (Deg): GLat (Min): GLat (Sec):"},
+        {setting("RB_Equ_RAH"), u"RA (Hours): RA (Min): RA (Sec): Decl (Deg): Decl(Min): Decl (Sec):"},
+        {setting("RB_SuperGal"), u"SGL(Deg): SGL(Min): SGL(Sec): SGB(Deg): SGB(Min): SGB(Sec):"},
+        {setting("RB_Equ_RAD"), u"RA (Deg): RA (Min): RA (Sec): Decl (Deg): Decl (Min): Decl (Sec):"},
+    };
+    for (const auto& [button, labels] : steps) {
+        model.setChecked(button, true);
+        EXPECT_EQ(coordinateLabels().join(u' '), QString::fromUtf16(labels));
+    }
     model.setChecked(setting("RB_Equ_RAD"), false);
     EXPECT_EQ(model.labelText(label("Lb_RAH")), u"RA (Deg):") << "unchecking retitles nothing";
 }
@@ -105,10 +103,9 @@ TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_qs));
     writeBytes(folder.path(u"elsewhere/cat.txt"_qs), "x\n");
-    QStringList description =
-        QString::fromUtf8(readBytes(dataPath(u"description/fresh-cat.des"_qs))).split(u"\r\n"_qs);
+    QStringList description = freshDescriptionLines();
     description[12] = u"RB_Gal                       true"_qs;
-    writeBytes(folder.path(u"elsewhere/cat.des"_qs), description.join(u"\r\n"_qs).toUtf8());
+    writeBytes(folder.path(u"elsewhere/cat.des"_qs), joinedLines(description));
 
     prompts.answers.push_back(folder.path(u"elsewhere/cat.txt"_qs));
     handlers.enterInputFile();

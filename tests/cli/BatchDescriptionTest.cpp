@@ -11,10 +11,9 @@ namespace {
 
 QByteArray descriptionWith(const QString& line8)
 {
-    QStringList lines =
-        QString::fromUtf8(readBytes(dataPath(u"description/fresh-cat.des"_qs))).split(u"\r\n"_qs);
+    QStringList lines = freshDescriptionLines();
     lines[7] = line8;
-    return lines.join(u"\r\n"_qs).toUtf8();
+    return joinedLines(lines);
 }
 
 TEST(BatchDescription, LoadsTheTablesOwnThenTheGivenOneThenTheSettings)

@@ -1,3 +1,5 @@
+#include "../support/TestSupport.h"
+
 #include "convert/Colors.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +26,9 @@ TEST(ColorByCustomFloatRange, TheLastMatchingActiveRowWins)
     const NumberFormat dot(u'.');
     EXPECT_EQ(ColorByCustomFloatRange(7, model, dot), u"Default") << "every row none";
     model.setText(customColorRow(1).low, u"not parsed: the row is none"_qs);
-    model.setIndex(customColorRow(2).color, 2);
-    model.setText(customColorRow(2).low, u"0"_qs);
-    model.setText(customColorRow(2).high, u"10"_qs);
-    model.setIndex(customColorRow(5).color, 10);
-    model.setText(customColorRow(5).low, u"5"_qs);
-    model.setText(customColorRow(5).high, u"20"_qs);
-    model.setIndex(customColorRow(9).color, 13);
-    model.setText(customColorRow(9).low, u"30"_qs);
-    model.setText(customColorRow(9).high, u"30"_qs);
+    test::setCustomRow(model, 2, 2, u"0"_qs, u"10"_qs);
+    test::setCustomRow(model, 5, 10, u"5"_qs, u"20"_qs);
+    test::setCustomRow(model, 9, 13, u"30"_qs, u"30"_qs);
     const std::pair<double, const char16_t*> cases[] = {{7, u"Blue"},     {3, u"Red"},     {10, u"Blue"},
                                                         {25, u"Default"}, {30, u"Purple"}, {-1, u"Default"}};
     for (const auto& [value, color] : cases)
@@ -42,11 +38,9 @@ TEST(ColorByCustomFloatRange, TheLastMatchingActiveRowWins)
 TEST(ColorByCustomString1, ExactTextOfActiveRows)
 {
     SettingsModel model;
-    model.setIndex(customColorRow(1).color, 8);
-    model.setText(customColorRow(1).low, u"Sb"_qs);
-    model.setIndex(customColorRow(2).color, 2);
-    model.setText(customColorRow(2).low, u"Sb "_qs);
-    model.setText(customColorRow(3).low, u"Sc"_qs); // none: never matches
+    test::setCustomRow(model, 1, 8, u"Sb"_qs, u"Green for Sb"_qs);
+    test::setCustomRow(model, 2, 2, u"Sb "_qs, u"Red for Sb and a blank"_qs);
+    test::setCustomRow(model, 3, 0, u"Sc"_qs, u"none: never matches"_qs);
     EXPECT_EQ(ColorByCustomString1(u"Sb", model), u"Green");
     EXPECT_EQ(ColorByCustomString1(u"SB", model), u"Default");
     EXPECT_EQ(ColorByCustomString1(u"Sc", model), u"Default");

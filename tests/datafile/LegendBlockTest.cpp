@@ -1,3 +1,5 @@
+#include "../support/TestSupport.h"
+
 #include "datafile/LegendBlock.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +66,8 @@ TEST(LegendBlock, CustomRowsAreListedAsTypedInRowOrder)
     SettingsModel model;
     model.setChecked(setting("RB_CSph_CustomRange_FloatV"), true);
     model.setText(setting("Ed_FloatV_Name"), u"Mag"_qs);
-    model.setIndex(customColorRow(3).color, 1);
-    model.setText(customColorRow(3).low, u"1e3"_qs);
-    model.setText(customColorRow(3).high, u"not a number"_qs);
-    model.setIndex(customColorRow(1).color, 19);
-    model.setText(customColorRow(1).low, u"+5"_qs);
-    model.setText(customColorRow(1).high, u"007"_qs);
+    test::setCustomRow(model, 3, 1, u"1e3"_qs, u"not a number"_qs);
+    test::setCustomRow(model, 1, 19, u"+5"_qs, u"007"_qs);
     EXPECT_EQ(legend(model), (QStringList{kOpening, u"Dark Gray                    Mag [+5, 007)"_qs,
                                           u"Default                      Mag [1e3, not a number)"_qs, kSun,
                                           u"&&&"_qs, kClosing}));

@@ -8,16 +8,6 @@
 namespace astrolathe::test {
 namespace {
 
-QStringList freshLines()
-{
-    return QString::fromUtf8(readBytes(dataPath(u"description/fresh-cat.des"_qs))).split(u"\r\n"_qs);
-}
-
-QByteArray joined(const QStringList& lines)
-{
-    return lines.join(u"\r\n"_qs).toUtf8();
-}
-
 TEST(DescriptionFileName, ReplacesTheExtensionOfTheLastComponent)
 {
     EXPECT_EQ(descriptionFileName(u"cat.txt"_qs), u"cat.des");
@@ -101,14 +91,14 @@ TEST_F(DescriptionTest, SavingThenLoadingRestoresEveryValue)
 
 TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
 {
-    QStringList lines = freshLines();
+    QStringList lines = freshDescriptionLines();
     lines[10] = u"RB_Equ_RAH                   True"_qs; // capitals do not count
     lines[12] = u"RB_Gal                       true"_qs;
     lines[13] = u"RB_SuperGal                  true"_qs;
     lines[32] = u"ChBx_NamesToLowerCase        TRUE"_qs;
     for (int line = 80; line <= 85; ++line) // the colour methods: none "true"
         lines[line - 1] = lines[line - 1].replace(u"true"_qs, u"false"_qs);
-    writeBytes(u"cat.des"_qs, joined(lines));
+    writeBytes(u"cat.des"_qs, joinedLines(lines));
 
     QStringList log;
     for (const char* name : {"RB_Equ_RAH", "RB_Gal", "RB_SuperGal", "RB_CSph_Default"}) {
@@ -133,7 +123,7 @@ TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
 
 TEST_F(DescriptionTest, AByteOrderMarkAndOtherLineBreaksLoadTheSame)
 {
-    QStringList lines = freshLines();
+    QStringList lines = freshDescriptionLines();
     lines[7] = u"Ed_LinesToSkip               12"_qs;
     const QString text = lines.join(u'\r');
     QByteArray utf16 = "\xFE\xFF";
@@ -150,9 +140,9 @@ TEST_F(DescriptionTest, AFileCutAfterLine60EmptiesTheRestAndStopsAtTheFirstIndex
     setDistinctValues(model);
     model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
     const SettingsModel before = model;
-    QStringList lines = freshLines().mid(0, 60);
+    QStringList lines = freshDescriptionLines().mid(0, 60);
     lines[56] = u"Ed_Dist_Start                3"_qs;
-    writeBytes(u"cat.des"_qs, joined(lines) + "\r\n");
+    writeBytes(u"cat.des"_qs, joinedLines(lines) + "\r\n");
 
     EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }), u"'' is not a valid integer value");
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5") << "lines before 60 loaded";
@@ -172,9 +162,9 @@ TEST_F(DescriptionTest, AFileCutAfterLine60EmptiesTheRestAndStopsAtTheFirstIndex
 
 TEST_F(DescriptionTest, AShiftedFileLoadsEachValueByItsPosition)
 {
-    QStringList lines = freshLines();
+    QStringList lines = freshDescriptionLines();
     lines.insert(8, u"Ed_Comment                   a line added by hand"_qs);
-    writeBytes(u"cat.des"_qs, joined(lines));
+    writeBytes(u"cat.des"_qs, joinedLines(lines));
     EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
               u"'alues ###############' is not a valid integer value");
     // The coordinate flags each took the line above theirs: RB_Equ_RAD read "RB_Equ_RAH ... true".
@@ -187,13 +177,13 @@ TEST_F(DescriptionTest, AShiftedFileLoadsEachValueByItsPosition)
 
 TEST_F(DescriptionTest, IndexLinesOutsideTheListSelectNone)
 {
-    QStringList lines = freshLines();
+    QStringList lines = freshDescriptionLines();
     lines[90] = u"CBx_CustomColor01            20"_qs;
     lines[93] = u"CBx_CustomColor02            -1"_qs;
     lines[96] = u"CBx_CustomColor03            $7"_qs;
     model.setIndex(setting("CBx_CustomColor01"), 5);
     model.setIndex(setting("CBx_CustomColor02"), 5);
-    writeBytes(u"cat.des"_qs, joined(lines));
+    writeBytes(u"cat.des"_qs, joinedLines(lines));
     ReadDataFileDescription(model);
     EXPECT_EQ(model.index(setting("CBx_CustomColor01")), 0);
     EXPECT_EQ(model.index(setting("CBx_CustomColor02")), 0);
@@ -202,9 +192,9 @@ TEST_F(DescriptionTest, IndexLinesOutsideTheListSelectNone)
 
 TEST_F(DescriptionTest, TheStoredFileNameReplacesTheChosenOne)
 {
-    QStringList lines = freshLines();
+    QStringList lines = freshDescriptionLines();
     lines[5] = u"Ed_EnterInputFile            dog.txt  "_qs;
-    writeBytes(u"cat.des"_qs, joined(lines));
+    writeBytes(u"cat.des"_qs, joinedLines(lines));
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
 }
@@ -230,11 +220,11 @@ TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
 
 TEST_F(DescriptionTest, LinesAfter142AreNeverRead)
 {
-    QStringList lines = freshLines();
+    QStringList lines = freshDescriptionLines();
     lines.removeLast();
     for (int i = 0; i < 1000; ++i)
         lines.append(u"\xFF garbage"_qs);
-    QByteArray bytes = joined(lines) + "\r\n\xFF\xFE invalid UTF-8";
+    QByteArray bytes = joinedLines(lines) + "\r\n\xFF\xFE invalid UTF-8";
     writeBytes(u"cat.des"_qs, bytes);
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5");

@@ -28,20 +28,20 @@ namespace {
 
 const QByteArray kOldDatafile = "the datafile of an earlier run\r\n";
 
-QByteArray freshDescription()
+// The fresh description with the table's name and no lines to skip.
+QByteArray tableDescription(int skip = 0)
 {
-    return readBytes(dataPath(u"description/fresh-cat.des"_qs));
+    QStringList lines = freshDescriptionLines();
+    lines[5] = u"Ed_EnterInputFile            table.txt"_qs;
+    lines[7] = u"Ed_LinesToSkip               "_qs + QString::number(skip);
+    return joinedLines(lines);
 }
 
 // A folder with table.txt holding `table`, its description and an earlier datafile.
 struct Scene {
-    explicit Scene(const QByteArray& table, const QByteArray& description = freshDescription())
+    explicit Scene(const QByteArray& table, const QByteArray& description = tableDescription())
+        : description(description)
     {
-        QStringList lines = QString::fromUtf8(description).split(u"\r\n"_qs);
-        if (lines.size() > 8 && lines[5].startsWith(u"Ed_EnterInputFile"))
-            lines[5] = u"Ed_EnterInputFile            table.txt"_qs,
-            lines[7] = u"Ed_LinesToSkip               0"_qs;
-        this->description = description == freshDescription() ? lines.join(u"\r\n"_qs).toUtf8() : description;
         writeBytes(folder.path(u"table.txt"_qs), table);
         writeBytes(folder.path(u"table.des"_qs), this->description);
         writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
@@ -226,9 +226,7 @@ TEST(HostileDescription, GarbageStopsTheLoadingWithItsMessage)
 
 TEST(HostileDescription, AMillionLinesAreReadOnlyAsFarAsLine142)
 {
-    QByteArray description = freshDescription();
-    description.replace("Ed_LinesToSkip               5", "Ed_LinesToSkip               1");
-    description.replace("Ed_EnterInputFile            cat.txt", "Ed_EnterInputFile            table.txt");
+    QByteArray description = tableDescription(1);
     description += QByteArray("an extra line after the last one\r\n").repeated(1'000'000);
     const Scene scene("header\nA 1\n", description);
     QElapsedTimer timer;
@@ -242,7 +240,7 @@ TEST(HostileDescription, AMillionLinesAreReadOnlyAsFarAsLine142)
 
 TEST(HostileDescription, IndexLinesFarOutOfRange)
 {
-    QByteArray description = freshDescription();
+    QByteArray description = tableDescription();
     description.replace("CBx_CustomColor01            0", "CBx_CustomColor01            2147483647");
     description.replace("CBx_CustomColor02            0", "CBx_CustomColor02            -99");
     description.replace("CBx_CustomColor03            0", "CBx_CustomColor03            99999999999");

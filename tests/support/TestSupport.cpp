@@ -46,6 +46,25 @@ ScratchFolder::~ScratchFolder()
     QDir::setCurrent(m_previous);
 }
 
+QStringList freshDescriptionLines()
+{
+    return QString::fromUtf8(readBytes(dataPath(QStringLiteral("description/fresh-cat.des"))))
+        .split(QStringLiteral("\r\n"));
+}
+
+QByteArray joinedLines(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n")).toUtf8();
+}
+
+void setCustomRow(SettingsModel& model, int row, int color, const QString& low, const QString& high)
+{
+    const CustomColorRow controls = customColorRow(row);
+    model.setIndex(controls.color, color);
+    model.setText(controls.low, low);
+    model.setText(controls.high, high);
+}
+
 BatchResult runBatchCapturing(const QStringList& args)
 {
     BatchResult result{0, {}, {}};

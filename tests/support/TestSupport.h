@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsModel.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,11 @@ QString failureOf(const std::function<void()>& action);
 // The path of a fixture under tests/data.
 QString dataPath(const QString& relative);
 
+// The lines of the description a fresh window saves for cat.txt, split at CR LF
+// (the last one empty, after the final break), and lines joined back the same way.
+QStringList freshDescriptionLines();
+QByteArray joinedLines(const QStringList& lines);
+
 // A fresh folder for a test that puts the current directory back when it ends:
 // choosing a table moves the current directory to the table's folder.
 class ScratchFolder {
@@ -36,6 +43,9 @@ private:
     QString m_previous;
     QTemporaryDir m_dir;
 };
+
+// Sets custom colour row `row` (1 to 17): its colour by index, its Low and High texts.
+void setCustomRow(SettingsModel& model, int row, int color, const QString& low, const QString& high);
 
 // Runs the batch program in-process and keeps what it printed.
 struct BatchResult {
