@@ -29,6 +29,14 @@ protected:
                 model.labelText(label("Lb_CustomColorTitle"))};
     }
 
+    // Makes `text` the table cat.txt in the scratch folder, named in the input file box.
+    void useTable(const QByteArray& text)
+    {
+        QDir::setCurrent(folder.path());
+        writeBytes(u"cat.txt"_qs, text);
+        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    }
+
     ScratchFolder folder;
     SettingsModel model;
     NumberFormat format{u','};
@@ -158,19 +166,16 @@ TEST_F(WindowHandlersTest, AFailedSaveOnCloseKeepsTheWindowOpen)
 
 TEST_F(WindowHandlersTest, RunErrorsGoToTheErrorBoxWithTheirFullStop)
 {
-    QDir::setCurrent(folder.path());
-    writeBytes(u"cat.txt"_qs, "x\n");
-    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    useTable("x\n");
     model.setText(setting("Ed_LinesToSkip"), u"five"_qs);
     handlers.start();
     EXPECT_EQ(prompts.errors, QStringList{u"'five' is not a valid integer value."_qs});
+    EXPECT_EQ(prompts.errorDetails, QStringList{QString()}) << "not a failure on a data line";
 }
 
 TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)
 {
-    QDir::setCurrent(folder.path());
-    writeBytes(u"cat.txt"_qs, "Name  Mag\n----  ---\nVega  0,03\nDeneb 1,2x\n");
-    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    useTable("Name  Mag\n----  ---\nVega  0,03\nDeneb 1,2x\n");
     model.setText(setting("Ed_LinesToSkip"), u"2"_qs);
     model.setText(setting("Ed_FloatV_Start"), u"7"_qs);
     model.setText(setting("Ed_FloatV_End"), u"10"_qs);
@@ -179,18 +184,11 @@ TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)
     EXPECT_EQ(prompts.errorDetails,
               QStringList{u"Data line 2 (line 4 of the file), field \"Float Value\", columns 7 "
                           u"to 10:\nDeneb 1,2x\n      ^^^^"_qs});
-
-    writeBytes(u"cat.txt"_qs, "x\n");
-    model.setText(setting("Ed_LinesToSkip"), u"five"_qs);
-    handlers.start();
-    EXPECT_EQ(prompts.errorDetails.last(), u"") << "not a failure on a data line";
 }
 
 TEST_F(WindowHandlersTest, BeforeTheFirstChoiceNumbersUseTheLocalesSeparator)
 {
-    QDir::setCurrent(folder.path());
-    writeBytes(u"cat.txt"_qs, "A 1,5\n");
-    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    useTable("A 1,5\n");
     model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
     model.setText(setting("Ed_Dist_Start"), u"3"_qs);
     model.setText(setting("Ed_Dist_End"), u"5"_qs);
