@@ -4,7 +4,7 @@
 
 #include "base/TextFile.h"
 #include "datafile/DatafileWriter.h"
-#include "import/ImportRun.h"
+#include "run/ImportRun.h"
 
 #include <benchmark/benchmark.h>
 

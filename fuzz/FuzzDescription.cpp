@@ -3,6 +3,7 @@
 
 #include "base/Error.h"
 #include "description/DataFileDescription.h"
+#include "run/DescriptionFile.h"
 
 #include <QBuffer>
 

@@ -59,8 +59,8 @@ std::string expectedText(double value, int decimals)
         if (significant.size() > 1)
             text += "." + significant.substr(1);
         std::string power = std::to_string(leadingPosition);
-        while (static_cast<int>(power.size()) < decimals)
-            power = "0" + power;
+        if (static_cast<int>(power.size()) < decimals)
+            power.insert(power.begin(), static_cast<std::size_t>(decimals) - power.size(), '0');
         return text + "E" + power;
     }
     std::string integer;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 
 namespace {
@@ -35,7 +37,7 @@ AboutWindow::AboutWindow(QWidget* parent)
              {35, 40, 329, 112});
     // Zero-width spaces let the address wrap after its parts instead of being cut off.
     QString address = QString::fromLatin1(kAddress);
-    address.replace(u"//"_qs, u"//\u200B"_qs).replace(u'.', u".\u200B"_qs);
+    address.replace(u"//"_s, u"//\u200B"_s).replace(u'.', u".\u200B"_s);
     bigLabel(this, "Label2", address, {34, 160, 329, 97});
 }
 

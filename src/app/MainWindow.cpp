@@ -196,9 +196,7 @@ void MainWindow::connectButtons()
         connect(button, &QPushButton::clicked, this, [this, handler] { (m_handlers.*handler)(); });
     };
     onClick("Bn_EnterInputFile", &WindowHandlers::enterInputFile);
-    // Choosing may move to another folder with a table of the same name.
-    connect(findChild<QPushButton*>(QStringLiteral("Bn_EnterInputFile")), &QPushButton::clicked, m_preview,
-            &ColumnPreview::reload);
+    m_handlers.setTableChosenHandler([this] { m_preview->reload(); });
     onClick("Bn_SaveDataDescription", &WindowHandlers::saveDataDescription);
     onClick("Button2", &WindowHandlers::toggleAbout);
     onClick("Bn_START", &WindowHandlers::start);

@@ -1,15 +1,13 @@
 #include "app/WindowHandlers.h"
 
-#include "base/Error.h"
-#include "description/DataFileDescription.h"
-#include "import/EntryParser.h"
-#include "import/ImportRun.h"
+#include "run/DescriptionFile.h"
+#include "run/Failure.h"
+#include "run/ImportRun.h"
+#include "run/TableChoice.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <array>
-#include <exception>
 
 namespace astrolathe {
 
@@ -106,16 +104,10 @@ void WindowHandlers::registerRelabelling()
 
 bool WindowHandlers::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (const Error& error) {
-        m_prompts.showError(errorBoxText(error.message()),
-                            error.place() ? describePlace(*error.place()) : QString());
-    } catch (const std::exception& error) {
-        m_prompts.showError(errorBoxText(QString::fromLocal8Bit(error.what())), QString());
-    }
-    return false;
+    const std::optional<Failure> failure = catchFailure(handler);
+    if (failure)
+        m_prompts.showError(failure->text, failure->details);
+    return !failure;
 }
 
 void WindowHandlers::enterInputFile()
@@ -126,12 +118,9 @@ void WindowHandlers::enterInputFile()
             m_prompts.openFileName(QStringLiteral("Text files (*.txt)"), QDir::currentPath());
         if (!chosen)
             return;
-        const QFileInfo file(*chosen);
-        if (!file.isFile())
-            throw Error(QStringLiteral("File does not exist."));
-        m_model.setText(setting("Ed_EnterInputFile"), file.fileName());
-        QDir::setCurrent(file.absolutePath());
-        ReadDataFileDescription(m_model);
+        chooseTable(m_model, *chosen);
+        if (m_tableChosen)
+            m_tableChosen();
     });
 }
 

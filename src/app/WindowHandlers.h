@@ -23,6 +23,10 @@ public:
     // description file is loaded.
     void enterInputFile();
 
+    // Called after a table has been chosen: a table of the same name in
+    // another folder leaves Ed_EnterInputFile as it was, yet it is another table.
+    void setTableChosenHandler(std::function<void()> handler) { m_tableChosen = std::move(handler); }
+
     // "Save Data Description": saves when an input file name is set.
     void saveDataDescription();
 
@@ -44,6 +48,7 @@ private:
     NumberFormat& m_format;
     Prompts& m_prompts;
     AboutWindowControl& m_about;
+    std::function<void()> m_tableChosen;
 };
 
 } // namespace astrolathe

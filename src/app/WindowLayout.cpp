@@ -2,6 +2,8 @@
 
 #include "import/Fields.h"
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 
 namespace {
@@ -62,8 +64,8 @@ public:
     void headers(const char* row, int startX, int endX, int y)
     {
         const QString base = QLatin1StringView(row);
-        label(u"Lb_"_qs + base + u"_StartHeader"_qs, u"Start"_qs, startX, y, kRangeBoxWidth);
-        label(u"Lb_"_qs + base + u"_EndHeader"_qs, u"End"_qs, endX, y, kRangeBoxWidth);
+        label(u"Lb_"_s + base + u"_StartHeader"_s, u"Start"_s, startX, y, kRangeBoxWidth);
+        label(u"Lb_"_s + base + u"_EndHeader"_s, u"End"_s, endX, y, kRangeBoxWidth);
     }
 
     // A field's row: its caption label (empty where a handler retitles it),
@@ -72,9 +74,9 @@ public:
     {
         const std::string_view start = definition(field.start).name;
         const QString base = QLatin1StringView(start.substr(3, start.size() - 3 - 6)); // "Ed_" ... "_Start"
-        label(u"Lb_"_qs + base, QLatin1StringView(field.caption), captionX, y + 3, startX - captionX - 2);
-        edit(u"Ed_"_qs + base + u"_Start"_qs, {startX, y, kRangeBoxWidth, kEditHeight});
-        edit(u"Ed_"_qs + base + u"_End"_qs, {endX, y, kRangeBoxWidth, kEditHeight});
+        label(u"Lb_"_s + base, QLatin1StringView(field.caption), captionX, y + 3, startX - captionX - 2);
+        edit(u"Ed_"_s + base + u"_Start"_s, {startX, y, kRangeBoxWidth, kEditHeight});
+        edit(u"Ed_"_s + base + u"_End"_s, {endX, y, kRangeBoxWidth, kEditHeight});
     }
 
     std::vector<ControlSpec> take() { return std::move(m_controls); }
@@ -171,9 +173,9 @@ std::vector<ControlSpec> buildLayout()
     for (int row = 1; row <= 17; ++row) {
         const QString nn = QString::number(row).rightJustified(2, u'0');
         const int y = 105 + 24 * (row - 1);
-        b.add(ControlKind::Combo, u"CBx_CustomColor"_qs + nn, {}, {770, y, 130, kEditHeight});
-        b.edit(u"Ed_CustomColor"_qs + nn + u"_Low"_qs, {908, y, 100, kEditHeight});
-        b.edit(u"Ed_CustomColor"_qs + nn + u"_High"_qs, {1012, y, 100, kEditHeight});
+        b.add(ControlKind::Combo, u"CBx_CustomColor"_s + nn, {}, {770, y, 130, kEditHeight});
+        b.edit(u"Ed_CustomColor"_s + nn + u"_Low"_s, {908, y, 100, kEditHeight});
+        b.edit(u"Ed_CustomColor"_s + nn + u"_High"_s, {1012, y, 100, kEditHeight});
     }
 
     // Bottom left: the run and its report.

@@ -1,20 +1,21 @@
 #include "cli/Batch.h"
 
-#include "base/Error.h"
 #include "convert/NumberFormat.h"
-#include "convert/NumberText.h"
-#include "description/DataFileDescription.h"
-#include "import/EntryParser.h"
-#include "import/ImportRun.h"
+#include "run/DescriptionFile.h"
+#include "run/Failure.h"
+#include "run/ImportRun.h"
+#include "run/SettingText.h"
+#include "run/TableChoice.h"
 #include "settings/SettingsModel.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
 #include <variant>
+
+using namespace Qt::StringLiterals;
 
 namespace astrolathe {
 
@@ -74,18 +75,6 @@ QString usageText()
     return text;
 }
 
-std::optional<int> colorIndex(const QString& value)
-{
-    for (std::size_t i = 0; i < kColorNames.size(); ++i) {
-        if (value == toQString(kColorNames[i]))
-            return static_cast<int>(i);
-    }
-    const std::optional<int> index = parseInteger(value);
-    if (index && *index >= 0 && *index < static_cast<int>(kColorNames.size()))
-        return index;
-    return std::nullopt;
-}
-
 std::variant<Assignment, UsageError> parseAssignment(const QString& text)
 {
     const qsizetype equals = text.indexOf(u'=');
@@ -96,48 +85,33 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
     const std::optional<SettingId> id = SettingsModel::findSetting(name);
     if (!id)
         return UsageError{QStringLiteral("--set %1: unknown setting name \"%2\"").arg(text, name)};
-    if (definition(*id).kind == SettingKind::Combo && !colorIndex(value))
+    // A stored text never holds a line break: it would shift every later line
+    // of the datafile and of the description.
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        return UsageError{QStringLiteral("--set %1: the value contains a line break").arg(name)};
+    if (definition(*id).kind != SettingKind::Combo)
+        return Assignment{*id, value};
+    const std::optional<int> color = colorIndexOf(value);
+    if (!color)
         return UsageError{
             QStringLiteral("--set %1: \"%2\" is neither a colour name nor an index from 0 to 19")
                 .arg(text, value)};
-    return Assignment{*id, value};
-}
-
-void apply(const Assignment& assignment, SettingsModel& model)
-{
-    switch (definition(assignment.id).kind) {
-    case SettingKind::Edit:
-        model.setText(assignment.id, assignment.value);
-        break;
-    case SettingKind::Radio:
-    case SettingKind::Check:
-        model.setChecked(assignment.id, assignment.value == u"true");
-        break;
-    case SettingKind::Combo:
-        model.setIndex(assignment.id, *colorIndex(assignment.value));
-        break;
-    }
+    return Assignment{*id, QString::number(*color)};
 }
 
 // Everything before the import: steps that may fail without printing labels.
 void prepare(const Options& options, SettingsModel& model, NumberFormat& format)
 {
     format.useDecimalPoint();
-    const QFileInfo table(options.table);
-    if (!table.isFile())
-        throw Error(QStringLiteral("File does not exist."));
     // The description given on the command line is relative to where it started.
     const std::optional<QString> description =
         options.description ? std::optional(QFileInfo(*options.description).absoluteFilePath())
                             : std::nullopt;
-    if (!QDir::setCurrent(table.absolutePath()))
-        throw Error(QStringLiteral("Cannot change to the folder \"%1\".").arg(table.absolutePath()));
-    model.setText(setting("Ed_EnterInputFile"), table.fileName());
-    ReadDataFileDescription(model);
+    chooseTable(model, options.table);
     if (description)
         loadDescriptionFile(*description, model);
     for (const Assignment& assignment : options.assignments)
-        apply(assignment, model);
+        applySettingText(model, assignment.id, assignment.value);
     if (options.saveDescription)
         WriteDataFileDescription(model);
 }
@@ -148,11 +122,11 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{u"h"_qs, u"help"_qs});
-    const QCommandLineOption version(u"version"_qs);
-    const QCommandLineOption des(u"des"_qs, QString(), u"FILE"_qs);
-    const QCommandLineOption set(u"set"_qs, QString(), u"NAME=VALUE"_qs);
-    const QCommandLineOption saveDes(u"save-des"_qs);
+    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
+    const QCommandLineOption version(u"version"_s);
+    const QCommandLineOption des(u"des"_s, QString(), u"FILE"_s);
+    const QCommandLineOption set(u"set"_s, QString(), u"NAME=VALUE"_s);
+    const QCommandLineOption saveDes(u"save-des"_s);
     parser.addOptions({help, version, des, set, saveDes});
 
     const auto usageError = [&err](const QString& message) {
@@ -160,7 +134,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 2;
     };
-    if (!parser.parse(QStringList{u"astrolathe-import"_qs} + args))
+    if (!parser.parse(QStringList{u"astrolathe-import"_s} + args))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         out << usageText();
@@ -191,25 +165,17 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
 
     SettingsModel model;
     NumberFormat format = NumberFormat::fromUserLocale();
-    const auto fail = [&err](const Error& error) {
-        err << errorBoxText(error.message()) << '\n';
-        if (error.place())
-            err << describePlace(*error.place()) << '\n';
+    const auto report = [&err](const Failure& failure) {
+        err << failure.text << '\n';
+        if (!failure.details.isEmpty())
+            err << failure.details << '\n';
         err.flush();
         return 1;
     };
-    try {
-        prepare(options, model, format);
-    } catch (const Error& error) {
-        return fail(error);
-    }
-
-    int code = 0;
-    try {
-        RunImport(model, format);
-    } catch (const Error& error) {
-        code = fail(error);
-    }
+    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, format); }))
+        return report(*failure);
+    const std::optional<Failure> failure = catchFailure([&] { RunImport(model, format); });
+    const int code = failure ? report(*failure) : 0;
     for (const LabelId id : kStatusLabels)
         out << model.labelText(id) << '\n';
     out.flush();

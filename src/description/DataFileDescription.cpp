@@ -1,10 +1,6 @@
 #include "description/DataFileDescription.h"
 
 #include "base/FileLayout.h"
-#include "convert/NumberText.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace astrolathe {
 
@@ -22,22 +18,6 @@ QString valueText(const SettingsModel& model, SettingId id)
         return QString::number(model.index(id));
     }
     return {};
-}
-
-void applyValue(SettingsModel& model, SettingId id, const QString& value)
-{
-    switch (definition(id).kind) {
-    case SettingKind::Edit:
-        model.setText(id, value);
-        break;
-    case SettingKind::Radio:
-    case SettingKind::Check:
-        model.setChecked(id, value == u"true");
-        break;
-    case SettingKind::Combo:
-        model.setIndex(id, toInteger(value));
-        break;
-    }
 }
 
 // The value of a line: everything after the 29-character key, without trailing
@@ -76,20 +56,23 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model)
     out.add(kBanner);
 }
 
-void applyDescriptionLines(const QStringList& lines, SettingsModel& model)
+std::vector<QString> descriptionValues(const QStringList& lines)
 {
+    std::vector<QString> values;
+    values.reserve(kSettings.size());
     qsizetype next = 3; // past the banner and the ruler
     const auto take = [&lines, &next] {
         const qsizetype at = next++;
         return at < lines.size() ? lines[at] : QString();
     };
-    for (std::size_t i = 0; i < kSettings.size(); ++i) {
-        if (!kSettings[i].sectionTitle.empty()) {
+    for (const SettingDef& def : kSettings) {
+        if (!def.sectionTitle.empty()) {
             take();
             take();
         }
-        applyValue(model, SettingId{static_cast<int>(i)}, valueOf(take()));
+        values.push_back(valueOf(take()));
     }
+    return values;
 }
 
 QStringList readDescriptionLines(QIODevice& device)
@@ -99,27 +82,6 @@ QStringList readDescriptionLines(QIODevice& device)
     while (lines.size() < kDescriptionLineCount && !reader.atEnd())
         lines.append(reader.readLine());
     return lines;
-}
-
-void WriteDataFileDescription(const SettingsModel& model)
-{
-    Utf8Lines out;
-    writeDescriptionLines(out, model);
-    saveFile(descriptionFileName(model.text(setting("Ed_EnterInputFile"))), out.bytes());
-}
-
-void ReadDataFileDescription(SettingsModel& model)
-{
-    const QString path = descriptionFileName(model.text(setting("Ed_EnterInputFile")));
-    if (!QFileInfo::exists(path))
-        return;
-    loadDescriptionFile(path, model);
-}
-
-void loadDescriptionFile(const QString& path, SettingsModel& model)
-{
-    const std::unique_ptr<QFile> file = openForReading(path);
-    applyDescriptionLines(readDescriptionLines(*file), model);
 }
 
 } // namespace astrolathe

@@ -14,6 +14,9 @@
 #include "settings/SettingsModel.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace astrolathe {
 
@@ -26,24 +29,12 @@ QString descriptionFileName(const QString& inputFile);
 // The 142 lines for the current values.
 void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model);
 
-// Sets the settings from the lines of a description, one by one in file order
-// through the model (so the radio-group rule and change handlers run as for a
-// click). Missing lines read as empty. Fails with the integer message at an
-// index line that is not a whole number; the settings of earlier lines keep
-// their loaded values, the rest keep theirs.
-void applyDescriptionLines(const QStringList& lines, SettingsModel& model);
+// The value of every setting, in list order, from the lines of a description:
+// the text after the 29-character key without its trailing characters whose
+// code is 32 or less. A line the file does not have reads as empty.
+std::vector<QString> descriptionValues(const QStringList& lines);
 
 // Reads the first 142 lines of a description; fails with the invalid-encoding message.
 QStringList readDescriptionLines(QIODevice& device);
-
-// Saves the description of the table named in Ed_EnterInputFile. Fails with
-// "Cannot create file ..." or a write error; an existing file stays as it was.
-void WriteDataFileDescription(const SettingsModel& model);
-
-// Loads the description of the table named in Ed_EnterInputFile, if there is one.
-void ReadDataFileDescription(SettingsModel& model);
-
-// Loads the description file at `path`; fails when there is none.
-void loadDescriptionFile(const QString& path, SettingsModel& model);
 
 } // namespace astrolathe

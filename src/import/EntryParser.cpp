@@ -259,28 +259,6 @@ std::optional<Columns> cutColumns(qint64 start, qint64 end, qsizetype length)
     return Columns{first, std::min<qint64>(first + count - 1, length)};
 }
 
-QString describePlace(const FailurePlace& place)
-{
-    QString text = QStringLiteral("Data line %1 (line %2 of the file), field \"%3\"")
-                       .arg(place.dataLine)
-                       .arg(place.fileLine)
-                       .arg(place.field);
-    const std::optional<int> start = parseInteger(place.startText);
-    const std::optional<int> end = parseInteger(place.endText);
-    if (!start || !end) {
-        return text +
-               QStringLiteral(", Start box '%1', End box '%2':\n").arg(place.startText, place.endText) +
-               QString(place.line).replace(u'\t', u'\u2192');
-    }
-    text += QStringLiteral(", columns %1 to %2:\n").arg(*start).arg(*end) +
-            QString(place.line).replace(u'\t', u'\u2192');
-    if (const std::optional<Columns> columns = cutColumns(*start, *end, place.line.size()))
-        text += u'\n' + QString(columns->first - 1, u' ') + QString(columns->last - columns->first + 1, u'^');
-    else
-        text += QStringLiteral("\n(the line ends before column %1)").arg(std::max(*start, 1));
-    return text;
-}
-
 QString Cut(QStringView line, qint64 start, qint64 count)
 {
     return cutView(line, start, count).toString();

@@ -38,11 +38,6 @@ QString RightTrim(QStringView text);
 // Every letter lowered, then an ASCII a-z first character raised.
 QString NameToLowerCase(QStringView name);
 
-// The place of a failure in a few lines: the data line and the file line, the
-// field and its columns, then the line with the field's columns marked below
-// it (a tab shown as an arrow, so the marks stay under their columns).
-QString describePlace(const FailurePlace& place);
-
 // Parses the entries of one run, in order.
 class EntryParser {
 public:

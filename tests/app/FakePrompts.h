@@ -14,7 +14,7 @@ class FakePrompts : public Prompts {
 public:
     std::optional<QString> openFileName(const QString& filter, const QString& folder) override
     {
-        dialogs.append(filter + u" in "_qs + folder);
+        dialogs.append(filter + QStringLiteral(" in ") + folder);
         if (answers.empty())
             return std::nullopt;
         const QString answer = answers.front();

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace astrolathe;
 using namespace astrolathe::test;
 
@@ -55,7 +56,7 @@ private slots:
     {
         FakePrompts prompts;
         MainWindow window(&prompts);
-        QCOMPARE(window.windowTitle(), u"Import From Plain Text Table to Astrolathe Datafile V2"_qs);
+        QCOMPARE(window.windowTitle(), u"Import From Plain Text Table to Astrolathe Datafile V2"_s);
         QCOMPARE(window.size(), QSize(1142, 672));
         QCOMPARE(window.minimumSize(), window.maximumSize());
 
@@ -65,26 +66,26 @@ private slots:
             QVERIFY2(widget, qPrintable(name));
             QVERIFY2(widget->isEnabled(), qPrintable(name));
         }
-        QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"5"_qs);
-        QCOMPARE(control<QLineEdit>(window, "Ed_DimensionlessHParameter")->text(), u"0.70"_qs);
-        QCOMPARE(control<QLineEdit>(window, "Ed_FloatV_Name")->text(), u"Float Value Name"_qs);
+        QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"5"_s);
+        QCOMPARE(control<QLineEdit>(window, "Ed_DimensionlessHParameter")->text(), u"0.70"_s);
+        QCOMPARE(control<QLineEdit>(window, "Ed_FloatV_Name")->text(), u"Float Value Name"_s);
         QVERIFY(control<QRadioButton>(window, "RB_Equ_RAH")->isChecked());
         QVERIFY(control<QRadioButton>(window, "RB_DistU_ly")->isChecked());
         QVERIFY(control<QRadioButton>(window, "RB_CSph_Default")->isChecked());
         QVERIFY(control<QCheckBox>(window, "ChBx_AddSun")->isChecked());
         QVERIFY(!control<QCheckBox>(window, "ChBx_NamesToLowerCase")->isChecked());
         QCOMPARE(control<QRadioButton>(window, "RB_CSph_FloatV_PurpleHigh")->text(),
-                 u"by Float Value, purple (high) - red (low)"_qs);
-        QCOMPARE(control<QGroupBox>(window, "GBx_ColorSpheres")->title(), u"Color Spheres Method:"_qs);
-        QCOMPARE(text(window, "Lb_RAH"), u"RA (Hours/Deg):"_qs);
-        QCOMPARE(text(window, "Lb_ReadStatus"), u"Read Status"_qs);
-        QCOMPARE(text(window, "Lb_CustomColorTitle"), u"Custom Color Values:"_qs);
+                 u"by Float Value, purple (high) - red (low)"_s);
+        QCOMPARE(control<QGroupBox>(window, "GBx_ColorSpheres")->title(), u"Color Spheres Method:"_s);
+        QCOMPARE(text(window, "Lb_RAH"), u"RA (Hours/Deg):"_s);
+        QCOMPARE(text(window, "Lb_ReadStatus"), u"Read Status"_s);
+        QCOMPARE(text(window, "Lb_CustomColorTitle"), u"Custom Color Values:"_s);
 
         QComboBox* combo = control<QComboBox>(window, "CBx_CustomColor17");
         QVERIFY(!combo->isEditable());
         QCOMPARE(combo->count(), 20);
-        QCOMPARE(combo->itemText(0), u"none"_qs);
-        QCOMPARE(combo->itemText(19), u"Dark Gray"_qs);
+        QCOMPARE(combo->itemText(0), u"none"_s);
+        QCOMPARE(combo->itemText(19), u"Dark Gray"_s);
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(combo->geometry(), QRect(770, 105 + 24 * 16, 130, 22));
         QCOMPARE(control<QPushButton>(window, "Bn_START")->geometry(), QRect(16, 463, 465, 35));
@@ -99,21 +100,21 @@ private slots:
         QVERIFY(control<QRadioButton>(window, "RB_Gal")->isChecked());
         QVERIFY(!control<QRadioButton>(window, "RB_Equ_RAH")->isChecked());
         QVERIFY(window.model().isChecked(setting("RB_Gal")));
-        QCOMPARE(text(window, "Lb_RAH"), u"GLong (Deg):"_qs);
+        QCOMPARE(text(window, "Lb_RAH"), u"GLong (Deg):"_s);
 
         click(window, "RB_Gal"); // a second click keeps it checked
         QVERIFY(control<QRadioButton>(window, "RB_Gal")->isChecked());
 
         click(window, "RB_Equ_RAH");
-        QCOMPARE(text(window, "Lb_DecM"), u"Decl(Min):"_qs);
+        QCOMPARE(text(window, "Lb_DecM"), u"Decl(Min):"_s);
         QVERIFY2(control<QRadioButton>(window, "RB_DistU_ly")->isChecked(), "other groups stay");
 
         click(window, "RB_DistU_z");
-        QCOMPARE(text(window, "Lb_Dist"), u"Distance (Mpc)"_qs);
+        QCOMPARE(text(window, "Lb_Dist"), u"Distance (Mpc)"_s);
         click(window, "RB_CSph_CustomRange_String1");
         click(window, "RB_CSph_Default");
-        QCOMPARE(text(window, "Lb_CustomColor_RangeLow"), u"Value"_qs);
-        QCOMPARE(text(window, "Lb_CustomColor_RangeHigh"), u"Legend Name"_qs);
+        QCOMPARE(text(window, "Lb_CustomColor_RangeLow"), u"Value"_s);
+        QCOMPARE(text(window, "Lb_CustomColor_RangeHigh"), u"Legend Name"_s);
     }
 
     void typingGoesIntoTheModelAndTheModelShowsAtOnce()
@@ -123,10 +124,10 @@ private slots:
         window.show();
         QLineEdit* skip = control<QLineEdit>(window, "Ed_LinesToSkip");
         skip->selectAll();
-        QTest::keyClicks(skip, u"12"_qs);
-        QCOMPARE(window.model().text(setting("Ed_LinesToSkip")), u"12"_qs);
-        QTest::keyClicks(control<QLineEdit>(window, "Ed_RAH_End"), u"x"_qs);
-        QCOMPARE(window.model().text(setting("Ed_RAH_End")), u"0x"_qs); // any text is accepted
+        QTest::keyClicks(skip, u"12"_s);
+        QCOMPARE(window.model().text(setting("Ed_LinesToSkip")), u"12"_s);
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_RAH_End"), u"x"_s);
+        QCOMPARE(window.model().text(setting("Ed_RAH_End")), u"0x"_s); // any text is accepted
 
         click(window, "ChBx_AddSun");
         QVERIFY(!window.model().isChecked(setting("ChBx_AddSun")));
@@ -135,35 +136,35 @@ private slots:
         for (const char* name : {"RB_CSph_Default", "RB_CSph_SpectraType", "RB_CSph_CustomRange_String1"})
             QVERIFY2(!control<QRadioButton>(window, name)->isChecked(), name);
         window.model().setIndex(setting("CBx_CustomColor02"), 13);
-        QCOMPARE(control<QComboBox>(window, "CBx_CustomColor02")->currentText(), u"Purple"_qs);
-        window.model().setText(setting("Ed_Astrolathe_Title"), u"Scene"_qs);
-        QCOMPARE(control<QLineEdit>(window, "Ed_Astrolathe_Title")->text(), u"Scene"_qs);
+        QCOMPARE(control<QComboBox>(window, "CBx_CustomColor02")->currentText(), u"Purple"_s);
+        window.model().setText(setting("Ed_Astrolathe_Title"), u"Scene"_s);
+        QCOMPARE(control<QLineEdit>(window, "Ed_Astrolathe_Title")->text(), u"Scene"_s);
     }
 
     void chooseTableRunAndSave()
     {
         ScratchFolder folder;
-        writeBytes(folder.path(u"cat.txt"_qs), "header\nNGC 224 1.5\n");
+        writeBytes(folder.path(u"cat.txt"_s), "header\nNGC 224 1.5\n");
         FakePrompts prompts;
         MainWindow window(&prompts);
         window.show();
 
-        prompts.answers.push_back(folder.path(u"cat.txt"_qs));
+        prompts.answers.push_back(folder.path(u"cat.txt"_s));
         click(window, "Bn_EnterInputFile");
-        QCOMPARE(control<QLineEdit>(window, "Ed_EnterInputFile")->text(), u"cat.txt"_qs);
+        QCOMPARE(control<QLineEdit>(window, "Ed_EnterInputFile")->text(), u"cat.txt"_s);
 
         QLineEdit* skip = control<QLineEdit>(window, "Ed_LinesToSkip");
         skip->selectAll();
-        QTest::keyClicks(skip, u"1"_qs);
+        QTest::keyClicks(skip, u"1"_s);
         click(window, "Bn_START");
         QCOMPARE(prompts.errors, QStringList());
-        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read = 1"_qs);
-        QCOMPARE(text(window, "Lb_FirstDataLineRead"), u"First Data Line = NGC 224 1.5"_qs);
-        QCOMPARE(text(window, "Lb_ReadStatus"), u"Read Status Last Input Item: Name OK"_qs);
-        QVERIFY(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).contains("Name                         N\r\n"));
+        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read = 1"_s);
+        QCOMPARE(text(window, "Lb_FirstDataLineRead"), u"First Data Line = NGC 224 1.5"_s);
+        QCOMPARE(text(window, "Lb_ReadStatus"), u"Read Status Last Input Item: Name OK"_s);
+        QVERIFY(readBytes(folder.path(u"OUT_Galaxy.txt"_s)).contains("Name                         N\r\n"));
 
         click(window, "Bn_SaveDataDescription");
-        QVERIFY(readBytes(folder.path(u"cat.des"_qs)).contains("Ed_LinesToSkip               1\r\n"));
+        QVERIFY(readBytes(folder.path(u"cat.des"_s)).contains("Ed_LinesToSkip               1\r\n"));
     }
 
     void errorsGoToTheErrorBoxAndTheWindowStaysUsable()
@@ -172,16 +173,16 @@ private slots:
         FakePrompts prompts;
         MainWindow window(&prompts);
         window.show();
-        prompts.answers.push_back(folder.path(u"nothing.txt"_qs));
+        prompts.answers.push_back(folder.path(u"nothing.txt"_s));
         click(window, "Bn_EnterInputFile");
-        QCOMPARE(prompts.errors, QStringList{u"File does not exist."_qs});
+        QCOMPARE(prompts.errors, QStringList{u"File does not exist."_s});
 
-        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"typed.txt"_qs);
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"typed.txt"_s);
         click(window, "Bn_START");
         QCOMPARE(prompts.errors.size(), 2);
-        QVERIFY(prompts.errors[1].startsWith(u"Cannot open file \""_qs));
-        QVERIFY(prompts.errors[1].endsWith(u"typed.txt\". No such file or directory."_qs));
-        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read"_qs);
+        QVERIFY(prompts.errors[1].startsWith(u"Cannot open file \""_s));
+        QVERIFY(prompts.errors[1].endsWith(u"typed.txt\". No such file or directory."_s));
+        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read"_s);
     }
 
     void closingSavesAndAFailedSaveKeepsTheWindowOpen()
@@ -191,15 +192,15 @@ private slots:
         FakePrompts prompts;
         MainWindow window(&prompts);
         window.show();
-        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"cat.txt"_qs);
-        QVERIFY(QDir().mkdir(u"cat.des"_qs));
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"cat.txt"_s);
+        QVERIFY(QDir().mkdir(u"cat.des"_s));
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(prompts.errors.size(), 1);
 
-        QVERIFY(QDir().rmdir(u"cat.des"_qs));
+        QVERIFY(QDir().rmdir(u"cat.des"_s));
         QVERIFY(window.close());
-        QVERIFY(QFile::exists(u"cat.des"_qs));
+        QVERIFY(QFile::exists(u"cat.des"_s));
     }
 
     void aboutButtonTogglesTheAboutWindow()
@@ -212,17 +213,17 @@ private slots:
         click(window, "Button2");
         QVERIFY(about.isVisible());
         QVERIFY2(window.isEnabled(), "modeless");
-        QCOMPARE(about.windowTitle(), u"About"_qs);
+        QCOMPARE(about.windowTitle(), u"About"_s);
         QCOMPARE(about.size(), QSize(400, 300));
         QCOMPARE(about.minimumSize(), about.maximumSize());
         QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
         QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(about.findChild<QLabel*>(u"Label1"_qs)->text(),
-                 u"Astrolathe Plain Text Table Import Utility"_qs);
-        QCOMPARE(about.findChild<QLabel*>(u"Label2"_qs)->text().remove(QChar(0x200B)),
-                 u"https://astrolathe.example.org"_qs);
-        QVERIFY(about.findChild<QLabel*>(u"Label1"_qs)->font().bold());
+        QCOMPARE(about.findChild<QLabel*>(u"Label1"_s)->text(),
+                 u"Astrolathe Plain Text Table Import Utility"_s);
+        QCOMPARE(about.findChild<QLabel*>(u"Label2"_s)->text().remove(QChar(0x200B)),
+                 u"https://astrolathe.example.org"_s);
+        QVERIFY(about.findChild<QLabel*>(u"Label1"_s)->font().bold());
         click(window, "Button2");
         QVERIFY(!about.isVisible());
     }
@@ -230,23 +231,23 @@ private slots:
     void previewShadesWhatTheImportCuts()
     {
         ScratchFolder folder;
-        writeBytes(folder.path(u"cat.txt"_qs), "header\nNGC 224  00 42 44.3\n\tM 31\n");
+        writeBytes(folder.path(u"cat.txt"_s), "header\nNGC 224  00 42 44.3\n\tM 31\n");
         FakePrompts prompts;
         MainWindow window(&prompts);
         window.show();
         ColumnPreview& preview = window.preview();
         QVERIFY(preview.content().lines.isEmpty());
-        QVERIFY(preview.content().note.startsWith(u"Choose a table"_qs));
+        QVERIFY(preview.content().note.startsWith(u"Choose a table"_s));
 
-        window.model().setText(setting("Ed_LinesToSkip"), u"0"_qs);
-        prompts.answers.push_back(folder.path(u"cat.txt"_qs));
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        prompts.answers.push_back(folder.path(u"cat.txt"_s));
         click(window, "Bn_EnterInputFile");
         QVERIFY(!preview.content().lines.isEmpty()); // as many as fit
-        QCOMPARE(preview.content().lines.front(), u"header"_qs);
+        QCOMPARE(preview.content().lines.front(), u"header"_s);
         QLineEdit* skip = control<QLineEdit>(window, "Ed_LinesToSkip");
         skip->selectAll();
-        QTest::keyClicks(skip, u"1"_qs);
-        QCOMPARE(preview.content().lines.front(), u"NGC 224  00 42 44.3"_qs);
+        QTest::keyClicks(skip, u"1"_s);
+        QCOMPARE(preview.content().lines.front(), u"NGC 224  00 42 44.3"_s);
 
         // The name is always cut: with its boxes at 0 it is the first character.
         QCOMPARE(preview.shading().size(), 1u);
@@ -255,37 +256,37 @@ private slots:
 
         QLineEdit* start = control<QLineEdit>(window, "Ed_RAM_Start");
         start->selectAll();
-        QTest::keyClicks(start, u"13"_qs);
+        QTest::keyClicks(start, u"13"_s);
         QLineEdit* end = control<QLineEdit>(window, "Ed_RAM_End");
         end->selectAll();
-        QTest::keyClicks(end, u"14"_qs);
+        QTest::keyClicks(end, u"14"_s);
         QCOMPARE(preview.shading().size(), 2u);
         QCOMPARE(preview.shading()[1].field, 3);
         QCOMPARE(preview.shading()[1].first, 13);
         QCOMPARE(preview.shading()[1].last, 14);
-        QCOMPARE(preview.content().lines.front().mid(12, 2), u"42"_qs);
+        QCOMPARE(preview.content().lines.front().mid(12, 2), u"42"_s);
 
-        QTest::keyClicks(end, u"x"_qs); // "14x" is no integer: the field is not shaded, and nothing fails
+        QTest::keyClicks(end, u"x"_s); // "14x" is no integer: the field is not shaded, and nothing fails
         QCOMPARE(preview.shading().size(), 1u);
         QVERIFY(prompts.errors.isEmpty());
 
         control<QLineEdit>(window, "Ed_EnterInputFile")->setFocus();
-        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"x"_qs);
+        QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"x"_s);
         QVERIFY(preview.content().lines.isEmpty());
-        QVERIFY(preview.content().note.startsWith(u"Cannot open file"_qs));
+        QVERIFY(preview.content().note.startsWith(u"Cannot open file"_s));
     }
 
     void clickingAColumnFillsTheFocusedBox()
     {
         ScratchFolder folder;
-        writeBytes(folder.path(u"cat.txt"_qs), "NGC 224  00 42 44.3\n");
+        writeBytes(folder.path(u"cat.txt"_s), "NGC 224  00 42 44.3\n");
         FakePrompts prompts;
         MainWindow window(&prompts);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.model().setText(setting("Ed_LinesToSkip"), u"0"_qs);
-        prompts.answers.push_back(folder.path(u"cat.txt"_qs));
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        prompts.answers.push_back(folder.path(u"cat.txt"_s));
         click(window, "Bn_EnterInputFile");
 
         QLineEdit* end = control<QLineEdit>(window, "Ed_Name_End");
@@ -293,8 +294,8 @@ private slots:
         QVERIFY(end->hasFocus());
         ColumnPreview& preview = window.preview();
         QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, preview.pointOfColumn(7));
-        QCOMPARE(end->text(), u"7"_qs);
-        QCOMPARE(window.model().text(setting("Ed_Name_End")), u"7"_qs);
+        QCOMPARE(end->text(), u"7"_s);
+        QCOMPARE(window.model().text(setting("Ed_Name_End")), u"7"_s);
         QVERIFY2(end->hasFocus(), "the box keeps the focus");
         QCOMPARE(preview.shading()[0].last, 8); // Start 0 moves to 1, the count of 8 stays: as Cut does
     }

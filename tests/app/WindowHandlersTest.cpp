@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe::test {
 namespace {
 
@@ -33,8 +35,8 @@ protected:
     void useTable(const QByteArray& text)
     {
         QDir::setCurrent(folder.path());
-        writeBytes(u"cat.txt"_qs, text);
-        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+        writeBytes(u"cat.txt"_s, text);
+        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     }
 
     ScratchFolder folder;
@@ -76,9 +78,9 @@ TEST_F(WindowHandlersTest, DistanceRowFollowsTheUnit)
 
 TEST_F(WindowHandlersTest, CustomTableKeepsTheTitlesOfTheMethodLastLeft)
 {
-    const QStringList string1{u"Value"_qs, u"Legend Name"_qs,
-                              u"Enter Color, String1 Value, and Description for Legend:"_qs};
-    const QStringList floatV{u"Low"_qs, u"High"_qs, u"Enter Color and Float Value Range:"_qs};
+    const QStringList string1{u"Value"_s, u"Legend Name"_s,
+                              u"Enter Color, String1 Value, and Description for Legend:"_s};
+    const QStringList floatV{u"Low"_s, u"High"_s, u"Enter Color and Float Value Range:"_s};
     model.setChecked(setting("RB_CSph_CustomRange_String1"), true);
     EXPECT_EQ(customTableLabels(), string1);
     model.setChecked(setting("RB_CSph_Default"), true);
@@ -93,47 +95,47 @@ TEST_F(WindowHandlersTest, CancellingTheDialogOnlySetsTheDecimalPoint)
 {
     handlers.enterInputFile();
     EXPECT_EQ(format.decimalSeparator(), u'.');
-    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt) in "_qs + QDir::currentPath()});
+    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt) in "_s + QDir::currentPath()});
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"");
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 TEST_F(WindowHandlersTest, AMissingFileIsReportedAndChangesNothing)
 {
-    model.setText(setting("Ed_EnterInputFile"), u"before.txt"_qs);
-    prompts.answers.push_back(folder.path(u"missing.txt"_qs));
+    model.setText(setting("Ed_EnterInputFile"), u"before.txt"_s);
+    prompts.answers.push_back(folder.path(u"missing.txt"_s));
     handlers.enterInputFile();
-    EXPECT_EQ(prompts.errors, QStringList{u"File does not exist."_qs});
+    EXPECT_EQ(prompts.errors, QStringList{u"File does not exist."_s});
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"before.txt");
 }
 
 TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
 {
-    ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_qs));
-    writeBytes(folder.path(u"elsewhere/cat.txt"_qs), "x\n");
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_s));
+    writeBytes(folder.path(u"elsewhere/cat.txt"_s), "x\n");
     QStringList description = freshDescriptionLines();
-    description[12] = u"RB_Gal                       true"_qs;
-    writeBytes(folder.path(u"elsewhere/cat.des"_qs), joinedLines(description));
+    description[12] = u"RB_Gal                       true"_s;
+    writeBytes(folder.path(u"elsewhere/cat.des"_s), joinedLines(description));
 
-    prompts.answers.push_back(folder.path(u"elsewhere/cat.txt"_qs));
+    prompts.answers.push_back(folder.path(u"elsewhere/cat.txt"_s));
     handlers.enterInputFile();
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"cat.txt");
-    EXPECT_EQ(QDir::currentPath(), QDir(folder.path(u"elsewhere"_qs)).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path(u"elsewhere"_s)).canonicalPath());
     EXPECT_TRUE(model.isChecked(setting("RB_Gal")));
     EXPECT_EQ(model.labelText(label("Lb_RAH")), u"GLong (Deg):") << "handlers ran while loading";
 
     handlers.start();
-    EXPECT_TRUE(QFile::exists(folder.path(u"elsewhere/OUT_Galaxy.txt"_qs)));
+    EXPECT_TRUE(QFile::exists(folder.path(u"elsewhere/OUT_Galaxy.txt"_s)));
     handlers.enterInputFile();
-    EXPECT_EQ(prompts.dialogs.last(), u"Text files (*.txt) in "_qs + QDir::currentPath());
+    EXPECT_EQ(prompts.dialogs.last(), u"Text files (*.txt) in "_s + QDir::currentPath());
 }
 
 TEST_F(WindowHandlersTest, ChoosingATableWithoutDescriptionChangesOnlyTheFileName)
 {
-    writeBytes(folder.path(u"dog.txt"_qs), "x\n");
-    model.setText(setting("Ed_LinesToSkip"), u"3"_qs);
-    prompts.answers.push_back(folder.path(u"dog.txt"_qs));
+    writeBytes(folder.path(u"dog.txt"_s), "x\n");
+    model.setText(setting("Ed_LinesToSkip"), u"3"_s);
+    prompts.answers.push_back(folder.path(u"dog.txt"_s));
     handlers.enterInputFile();
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"3");
@@ -146,20 +148,20 @@ TEST_F(WindowHandlersTest, SavingNeedsAFileName)
     EXPECT_TRUE(handlers.close());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 
-    model.setText(setting("Ed_EnterInputFile"), u" "_qs);
+    model.setText(setting("Ed_EnterInputFile"), u" "_s);
     handlers.saveDataDescription();
-    EXPECT_TRUE(QFile::exists(folder.path(u" .des"_qs))) << "any text counts, blanks too";
+    EXPECT_TRUE(QFile::exists(folder.path(u" .des"_s))) << "any text counts, blanks too";
 }
 
 TEST_F(WindowHandlersTest, AFailedSaveOnCloseKeepsTheWindowOpen)
 {
     QDir::setCurrent(folder.path());
-    ASSERT_TRUE(QDir().mkdir(u"cat.des"_qs));
-    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    ASSERT_TRUE(QDir().mkdir(u"cat.des"_s));
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     EXPECT_FALSE(handlers.close());
     EXPECT_EQ(prompts.errors,
-              QStringList{u"Cannot create file \""_qs + QDir::toNativeSeparators(folder.path(u"cat.des"_qs)) +
-                          u"\". Is a directory."_qs});
+              QStringList{u"Cannot create file \""_s + QDir::toNativeSeparators(folder.path(u"cat.des"_s)) +
+                          u"\". Is a directory."_s});
     model.setText(setting("Ed_EnterInputFile"), QString());
     EXPECT_TRUE(handlers.close());
 }
@@ -167,34 +169,34 @@ TEST_F(WindowHandlersTest, AFailedSaveOnCloseKeepsTheWindowOpen)
 TEST_F(WindowHandlersTest, RunErrorsGoToTheErrorBoxWithTheirFullStop)
 {
     useTable("x\n");
-    model.setText(setting("Ed_LinesToSkip"), u"five"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"five"_s);
     handlers.start();
-    EXPECT_EQ(prompts.errors, QStringList{u"'five' is not a valid integer value."_qs});
+    EXPECT_EQ(prompts.errors, QStringList{u"'five' is not a valid integer value."_s});
     EXPECT_EQ(prompts.errorDetails, QStringList{QString()}) << "not a failure on a data line";
 }
 
 TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)
 {
     useTable("Name  Mag\n----  ---\nVega  0,03\nDeneb 1,2x\n");
-    model.setText(setting("Ed_LinesToSkip"), u"2"_qs);
-    model.setText(setting("Ed_FloatV_Start"), u"7"_qs);
-    model.setText(setting("Ed_FloatV_End"), u"10"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"2"_s);
+    model.setText(setting("Ed_FloatV_Start"), u"7"_s);
+    model.setText(setting("Ed_FloatV_End"), u"10"_s);
     handlers.start();
-    EXPECT_EQ(prompts.errors, QStringList{u"'1,2x' is not a valid floating point value."_qs});
+    EXPECT_EQ(prompts.errors, QStringList{u"'1,2x' is not a valid floating point value."_s});
     EXPECT_EQ(prompts.errorDetails,
               QStringList{u"Data line 2 (line 4 of the file), field \"Float Value\", columns 7 "
-                          u"to 10:\nDeneb 1,2x\n      ^^^^"_qs});
+                          u"to 10:\nDeneb 1,2x\n      ^^^^"_s});
 }
 
 TEST_F(WindowHandlersTest, BeforeTheFirstChoiceNumbersUseTheLocalesSeparator)
 {
     useTable("A 1,5\n");
-    model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
-    model.setText(setting("Ed_Dist_Start"), u"3"_qs);
-    model.setText(setting("Ed_Dist_End"), u"5"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"0"_s);
+    model.setText(setting("Ed_Dist_Start"), u"3"_s);
+    model.setText(setting("Ed_Dist_End"), u"5"_s);
     handlers.start();
     EXPECT_TRUE(prompts.errors.isEmpty());
-    EXPECT_TRUE(readBytes(u"OUT_Galaxy.txt"_qs).contains("Distance ( ly)               1,50\r\n"));
+    EXPECT_TRUE(readBytes(u"OUT_Galaxy.txt"_s).contains("Distance ( ly)               1,50\r\n"));
 }
 
 TEST_F(WindowHandlersTest, AboutToggles)
@@ -214,7 +216,7 @@ namespace {
 // The preview shades exactly what the import cuts, for every kind of range.
 TEST(PreviewShading, CoversWhatCutTakes)
 {
-    const QString line = u"0123456789abc"_qs;
+    const QString line = u"0123456789abc"_s;
     for (int start = -3; start <= 16; ++start) {
         for (int end = -3; end <= 16; ++end) {
             SettingsModel model;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
@@ -42,7 +44,7 @@ QByteArray utf16(const QString& text, bool bigEndian)
 
 TEST(LineReader, SplitsAtLfCrLfAndLoneCr)
 {
-    const QStringList expected{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
+    const QStringList expected{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
     EXPECT_EQ(readAll("a\nb\nc\nd\n"), expected);
     EXPECT_EQ(readAll("a\r\nb\r\nc\r\nd"), expected);
     EXPECT_EQ(readAll("a\rb\rc\rd\r"), expected);
@@ -51,16 +53,16 @@ TEST(LineReader, SplitsAtLfCrLfAndLoneCr)
 
 TEST(LineReader, EmptyLinesCountButNotAFinalBreak)
 {
-    EXPECT_EQ(readAll("a\n\nb\n"), (QStringList{u"a"_qs, u""_qs, u"b"_qs}));
-    EXPECT_EQ(readAll("a\n\n"), (QStringList{u"a"_qs, u""_qs}));
-    EXPECT_EQ(readAll(""), QStringList{u""_qs});
-    EXPECT_EQ(readAll("\r\n"), QStringList{u""_qs});
+    EXPECT_EQ(readAll("a\n\nb\n"), (QStringList{u"a"_s, u""_s, u"b"_s}));
+    EXPECT_EQ(readAll("a\n\n"), (QStringList{u"a"_s, u""_s}));
+    EXPECT_EQ(readAll(""), QStringList{u""_s});
+    EXPECT_EQ(readAll("\r\n"), QStringList{u""_s});
 }
 
 TEST(LineReader, DecodesByByteOrderMark)
 {
-    const QString text = u"Ä \u00e9\r\nline two"_qs;
-    const QStringList expected{u"Ä \u00e9"_qs, u"line two"_qs};
+    const QString text = u"Ä \u00e9\r\nline two"_s;
+    const QStringList expected{u"Ä \u00e9"_s, u"line two"_s};
     EXPECT_EQ(readAll(text.toUtf8()), expected);
     EXPECT_EQ(readAll("\xEF\xBB\xBF" + text.toUtf8()), expected);
     EXPECT_EQ(readAll(utf16(text, false)), expected);
@@ -69,12 +71,12 @@ TEST(LineReader, DecodesByByteOrderMark)
 
 TEST(LineReader, ASecondMarkIsText)
 {
-    EXPECT_EQ(readAll("\xEF\xBB\xBF\xEF\xBB\xBFx"), QStringList{u"\uFEFFx"_qs});
+    EXPECT_EQ(readAll("\xEF\xBB\xBF\xEF\xBB\xBFx"), QStringList{u"\uFEFFx"_s});
 }
 
 TEST(LineReader, CharactersBeyondTheBasicPlaneTakeTwoUnits)
 {
-    const QStringList lines = readAll(u"\U0001F30C12"_qs.toUtf8());
+    const QStringList lines = readAll(u"\U0001F30C12"_s.toUtf8());
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].size(), 4);
 }
@@ -118,16 +120,16 @@ protected:
 
 TEST_F(FileTest, OpenForReadingNamesTheFullPathAndReason)
 {
-    EXPECT_EQ(test::failureOf([&] { openForReading(path(u"missing.txt"_qs)); }),
-              u"Cannot open file \""_qs + QDir::toNativeSeparators(path(u"missing.txt"_qs)) +
-                  u"\". No such file or directory"_qs);
+    EXPECT_EQ(test::failureOf([&] { openForReading(path(u"missing.txt"_s)); }),
+              u"Cannot open file \""_s + QDir::toNativeSeparators(path(u"missing.txt"_s)) +
+                  u"\". No such file or directory"_s);
     EXPECT_EQ(test::failureOf([&] { openForReading(dir.path()); }),
-              u"Cannot open file \""_qs + QDir::toNativeSeparators(dir.path()) + u"\". Is a directory"_qs);
+              u"Cannot open file \""_s + QDir::toNativeSeparators(dir.path()) + u"\". Is a directory"_s);
 }
 
 TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
 {
-    const QString target = path(u"out.txt"_qs);
+    const QString target = path(u"out.txt"_s);
     Utf8Lines lines;
     lines.add(u"first");
     lines.add(u"\u00e9");
@@ -136,25 +138,24 @@ TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("first\r\n\xC3\xA9\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_qs})
-        << "no temporary file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_s}) << "no temporary file left";
 }
 
 TEST_F(FileTest, SaveFileRefusesAFolderOfThatName)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(u"OUT_Galaxy.txt"_qs));
-    EXPECT_EQ(test::failureOf([&] { saveFile(path(u"OUT_Galaxy.txt"_qs), "x"); }),
-              u"Cannot create file \""_qs + QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_qs)) +
-                  u"\". Is a directory"_qs);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"OUT_Galaxy.txt"_s));
+    EXPECT_EQ(test::failureOf([&] { saveFile(path(u"OUT_Galaxy.txt"_s), "x"); }),
+              u"Cannot create file \""_s + QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_s)) +
+                  u"\". Is a directory"_s);
 }
 
 TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOne)
 {
-    EXPECT_EQ(errorBoxText(u"'x' is not a valid integer value"_qs), u"'x' is not a valid integer value.");
-    EXPECT_EQ(errorBoxText(u"File does not exist."_qs), u"File does not exist.");
-    EXPECT_EQ(errorBoxText(u"ends in a blank "_qs), u"ends in a blank ");
-    EXPECT_EQ(errorBoxText(u"ends in a dash -"_qs), u"ends in a dash -");
-    EXPECT_EQ(errorBoxText(u"ends in a slash /"_qs), u"ends in a slash /.");
+    EXPECT_EQ(errorBoxText(u"'x' is not a valid integer value"_s), u"'x' is not a valid integer value.");
+    EXPECT_EQ(errorBoxText(u"File does not exist."_s), u"File does not exist.");
+    EXPECT_EQ(errorBoxText(u"ends in a blank "_s), u"ends in a blank ");
+    EXPECT_EQ(errorBoxText(u"ends in a dash -"_s), u"ends in a dash -");
+    EXPECT_EQ(errorBoxText(u"ends in a slash /"_s), u"ends in a slash /.");
 }
 
 } // namespace

@@ -1,15 +1,17 @@
 // Runs that fail: the exact message, the labels printed, the exit code, and an
 // existing datafile left byte for byte as it was.
 
-#include "../support/TestSupport.h"
+#include "../support/BatchSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
 
 const QString kStartLabels =
-    u"Number of Data Lines Read\nFirst Data Line Read\nLast Data Line Read\nRead Status\n"_qs;
+    u"Number of Data Lines Read\nFirst Data Line Read\nLast Data Line Read\nRead Status\n"_s;
 
 struct FailureCase {
     const char* name;
@@ -21,11 +23,11 @@ struct FailureCase {
 
 // Three lines, the third of which has a declination that does not convert.
 const QByteArray kThreeLines = "A 10 +41 1.5\nB 11 +42 2.5\nC 12 +4x 3.5\n";
-const QStringList kThreeLineRanges{u"Ed_LinesToSkip=0"_qs, u"Ed_Name_Start=1"_qs,  u"Ed_Name_End=1"_qs,
-                                   u"Ed_RAH_Start=3"_qs,   u"Ed_RAH_End=4"_qs,     u"Ed_DecD_Start=6"_qs,
-                                   u"Ed_DecD_End=8"_qs,    u"Ed_Dist_Start=10"_qs, u"Ed_Dist_End=12"_qs};
+const QStringList kThreeLineRanges{u"Ed_LinesToSkip=0"_s, u"Ed_Name_Start=1"_s,  u"Ed_Name_End=1"_s,
+                                   u"Ed_RAH_Start=3"_s,   u"Ed_RAH_End=4"_s,     u"Ed_DecD_Start=6"_s,
+                                   u"Ed_DecD_End=8"_s,    u"Ed_Dist_Start=10"_s, u"Ed_Dist_End=12"_s};
 const QString kThreeLineCounts =
-    u"Number of Data Lines Read = 3\nFirst Data Line = A 10 +41 1.5\nLast Data Line = C 12 +4x 3.5\n"_qs;
+    u"Number of Data Lines Read = 3\nFirst Data Line = A 10 +41 1.5\nLast Data Line = C 12 +4x 3.5\n"_s;
 
 QStringList with(QStringList settings, const QStringList& more)
 {
@@ -35,58 +37,57 @@ QStringList with(QStringList settings, const QStringList& more)
 const FailureCase kCases[] = {
     {"NumberInTheThirdLine", kThreeLines, kThreeLineRanges,
      u"'+4x' is not a valid floating point value.\n"
-     u"Data line 3 (line 3 of the file), field \"Decl (Deg):\", columns 6 to 8:\nC 12 +4x 3.5\n     ^^^\n"_qs,
-     kThreeLineCounts + u"Read Status Last Input Item: RAH OK\n"_qs},
+     u"Data line 3 (line 3 of the file), field \"Decl (Deg):\", columns 6 to 8:\nC 12 +4x 3.5\n     ^^^\n"_s,
+     kThreeLineCounts + u"Read Status Last Input Item: RAH OK\n"_s},
     {"BlankDistance", "A 10 +41    \n", kThreeLineRanges,
      u"'' is not a valid floating point value.\n"
-     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41    \n         ^^^\n"_qs,
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41    \n         ^^^\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = A 10 +41    \nLast Data Line = A 10 +41    \n"
-     u"Read Status Last Input Item: DecD OK\n"_qs},
-    {"EndBoxOfAnOffField", kThreeLines, with(kThreeLineRanges, {u"Ed_String2_End=nine"_qs}),
+     u"Read Status Last Input Item: DecD OK\n"_s},
+    {"EndBoxOfAnOffField", kThreeLines, with(kThreeLineRanges, {u"Ed_String2_End=nine"_s}),
      u"'nine' is not a valid integer value.\n"
-     u"Data line 1 (line 1 of the file), field \"String 2\", Start box '0', End box 'nine':\nA 10 +41 1.5\n"_qs,
-     kThreeLineCounts + u"Read Status Last Input Item: Distance OK\n"_qs},
-    {"HubbleConstant", kThreeLines,
-     with(kThreeLineRanges, {u"RB_DistU_z=true"_qs, u"Ed_HubbleConstant=7O"_qs}),
+     u"Data line 1 (line 1 of the file), field \"String 2\", Start box '0', End box 'nine':\nA 10 +41 1.5\n"_s,
+     kThreeLineCounts + u"Read Status Last Input Item: Distance OK\n"_s},
+    {"HubbleConstant", kThreeLines, with(kThreeLineRanges, {u"RB_DistU_z=true"_s, u"Ed_HubbleConstant=7O"_s}),
      u"'7O' is not a valid floating point value for Double type.\n"
-     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_qs,
-     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_qs},
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_s,
+     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_s},
     {"HParameter", kThreeLines,
-     with(kThreeLineRanges, {u"ChBx_DimensionlessHParameter=true"_qs, u"Ed_DimensionlessHParameter=0,7"_qs}),
+     with(kThreeLineRanges, {u"ChBx_DimensionlessHParameter=true"_s, u"Ed_DimensionlessHParameter=0,7"_s}),
      u"'0,7' is not a valid floating point value.\n"
-     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_qs,
-     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_qs},
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_s,
+     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_s},
     {"CustomHighParsedEvenBelowLow",
      "A 1\n",
-     {u"Ed_LinesToSkip=0"_qs, u"Ed_FloatV_Start=3"_qs, u"Ed_FloatV_End=4"_qs,
-      u"RB_CSph_CustomRange_FloatV=true"_qs, u"CBx_CustomColor03=Red"_qs, u"Ed_CustomColor03_Low=5"_qs,
-      u"Ed_CustomColor03_High=high"_qs},
+     {u"Ed_LinesToSkip=0"_s, u"Ed_FloatV_Start=3"_s, u"Ed_FloatV_End=4"_s,
+      u"RB_CSph_CustomRange_FloatV=true"_s, u"CBx_CustomColor03=Red"_s, u"Ed_CustomColor03_Low=5"_s,
+      u"Ed_CustomColor03_High=high"_s},
      u"'high' is not a valid floating point value.\n"
-     u"Data line 1 (line 1 of the file), field \"Float Value\", columns 3 to 4:\nA 1\n  ^\n"_qs,
-     u"Number of Data Lines Read = 1\nFirst Data Line = A 1\nLast Data Line = A 1\nRead Status Last Input Item: Name OK\n"_qs},
+     u"Data line 1 (line 1 of the file), field \"Float Value\", columns 3 to 4:\nA 1\n  ^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 1\nLast Data Line = A 1\nRead Status Last Input Item: Name OK\n"_s},
     {"PlaceCountsSkippedLinesAndShowsTabs",
      "head\nhead\nA\t12\n",
-     {u"Ed_LinesToSkip=2"_qs, u"Ed_RAH_Start=2"_qs, u"Ed_RAH_End=4"_qs},
+     {u"Ed_LinesToSkip=2"_s, u"Ed_RAH_Start=2"_s, u"Ed_RAH_End=4"_s},
      u"'\t12' is not a valid floating point value.\n"
-     u"Data line 1 (line 3 of the file), field \"RA (Hours/Deg):\", columns 2 to 4:\nA\u219212\n ^^^\n"_qs,
+     u"Data line 1 (line 3 of the file), field \"RA (Hours/Deg):\", columns 2 to 4:\nA\u219212\n ^^^\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = A\t12\nLast Data Line = A\t12\n"
-     u"Read Status Last Input Item: Name OK\n"_qs},
+     u"Read Status Last Input Item: Name OK\n"_s},
     {"SkipCountWithATrailingBlank",
      kThreeLines,
-     {u"Ed_LinesToSkip=3 "_qs},
-     u"'3 ' is not a valid integer value.\n"_qs,
+     {u"Ed_LinesToSkip=3 "_s},
+     u"'3 ' is not a valid integer value.\n"_s,
      kStartLabels},
     {"Latin1Table",
      "caf\xE9 1\n",
-     {u"Ed_LinesToSkip=0"_qs},
-     u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_qs,
+     {u"Ed_LinesToSkip=0"_s},
+     u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_s,
      kStartLabels},
     {"EmptyTableWithANumberField",
      "",
-     {u"Ed_LinesToSkip=0"_qs, u"Ed_RAH_Start=1"_qs, u"Ed_RAH_End=2"_qs},
+     {u"Ed_LinesToSkip=0"_s, u"Ed_RAH_Start=1"_s, u"Ed_RAH_End=2"_s},
      u"'' is not a valid floating point value.\nData line 1 (line 1 of the file), field \"RA (Hours/Deg):\", "
-     u"columns 1 to 2:\n\n(the line ends before column 1)\n"_qs,
-     u"Number of Data Lines Read = 1\nFirst Data Line = \nLast Data Line = \nRead Status Last Input Item: Name OK\n"_qs},
+     u"columns 1 to 2:\n\n(the line ends before column 1)\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = \nLast Data Line = \nRead Status Last Input Item: Name OK\n"_s},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -100,18 +101,18 @@ TEST_P(BatchFailure, ReportsAndKeepsTheOldDatafile)
 {
     const FailureCase& c = GetParam();
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), c.table);
-    writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), "the previous datafile\r\n");
+    writeBytes(folder.path(u"table.txt"_s), c.table);
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_s), "the previous datafile\r\n");
 
     QStringList args;
     for (const QString& setting : c.settings)
-        args << u"--set"_qs << setting;
-    const BatchResult result = runBatchCapturing(args << folder.path(u"table.txt"_qs));
+        args << u"--set"_s << setting;
+    const BatchResult result = runBatchCapturing(args << folder.path(u"table.txt"_s));
 
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.err, c.error);
     EXPECT_EQ(result.out, c.labels);
-    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), QByteArray("the previous datafile\r\n"));
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), QByteArray("the previous datafile\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchFailure, ::testing::ValuesIn(kCases),
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchFailure, ::testing::ValuesIn(kCases),
 TEST(Batch, MissingTableFailsBeforeTheImport)
 {
     ScratchFolder folder;
-    const BatchResult result = runBatchCapturing({folder.path(u"nothing.txt"_qs)});
+    const BatchResult result = runBatchCapturing({folder.path(u"nothing.txt"_s)});
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.err, u"File does not exist.\n");
     EXPECT_EQ(result.out, u"");
@@ -129,14 +130,14 @@ TEST(Batch, MissingTableFailsBeforeTheImport)
 TEST(Batch, UsageErrorsRunNothing)
 {
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), "A\n");
-    const QString table = folder.path(u"table.txt"_qs);
+    writeBytes(folder.path(u"table.txt"_s), "A\n");
+    const QString table = folder.path(u"table.txt"_s);
     const QStringList usages[] = {
-        {u"--set"_qs, u"Ed_NoSuchBox=1"_qs, table},
-        {u"--set"_qs, u"Ed_LinesToSkip"_qs, table},
-        {u"--set"_qs, u"CBx_CustomColor01=Mauve"_qs, table},
-        {u"--set"_qs, u"CBx_CustomColor01=20"_qs, table},
-        {u"--frobnicate"_qs, table},
+        {u"--set"_s, u"Ed_NoSuchBox=1"_s, table},
+        {u"--set"_s, u"Ed_LinesToSkip"_s, table},
+        {u"--set"_s, u"CBx_CustomColor01=Mauve"_s, table},
+        {u"--set"_s, u"CBx_CustomColor01=20"_s, table},
+        {u"--frobnicate"_s, table},
         {},
         {table, table},
     };
@@ -146,12 +147,12 @@ TEST(Batch, UsageErrorsRunNothing)
         EXPECT_TRUE(result.err.startsWith(u"astrolathe-import: ")) << result.err.toStdString();
         EXPECT_EQ(result.out, u"");
     }
-    EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_qs)));
+    EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)));
 }
 
 TEST(Batch, HelpListsTheSettingsAndColours)
 {
-    const BatchResult result = runBatchCapturing({u"--help"_qs});
+    const BatchResult result = runBatchCapturing({u"--help"_s});
     EXPECT_EQ(result.code, 0);
     EXPECT_TRUE(result.out.contains(u"Ed_CustomColor17_High"));
     EXPECT_TRUE(result.out.contains(u"\"Dark Gray\""));
@@ -174,18 +175,18 @@ const QByteArray kUtf16Le("\xFF\xFE"
                           28);
 
 const CountCase kCountCases[] = {
-    {"Lf", "head\nhead\none\ntwo\nthree\n", u"2"_qs, u"3\nFirst Data Line = one\nLast Data Line = three"_qs},
-    {"CrLf", "head\r\nhead\r\none\r\ntwo\r\nthree", u"2"_qs,
-     u"3\nFirst Data Line = one\nLast Data Line = three"_qs},
-    {"LoneCr", "head\rhead\rone\rtwo\rthree\r", u"2"_qs,
-     u"3\nFirst Data Line = one\nLast Data Line = three"_qs},
-    {"Utf8Mark", "\xEF\xBB\xBFone\n", u"0"_qs, u"1\nFirst Data Line = one\nLast Data Line = one"_qs},
-    {"Utf16LeMark", kUtf16Le, u"1"_qs, u"3\nFirst Data Line = 1\nLast Data Line = 3"_qs},
-    {"Empty", "", u"0"_qs, u"1\nFirst Data Line = \nLast Data Line = "_qs},
-    {"SkipBeyondTheEnd", "a\nb\n", u"7"_qs, u"1\nFirst Data Line = \nLast Data Line = "_qs},
-    {"NegativeSkip", "a\nb\n", u"-2"_qs, u"2\nFirst Data Line = a\nLast Data Line = b"_qs},
-    {"LeadingBlankInSkip", "a\nb\n", u" 1"_qs, u"1\nFirst Data Line = b\nLast Data Line = b"_qs},
-    {"FinalBlankLine", "a\nb\n\n", u"0"_qs, u"3\nFirst Data Line = a\nLast Data Line = "_qs},
+    {"Lf", "head\nhead\none\ntwo\nthree\n", u"2"_s, u"3\nFirst Data Line = one\nLast Data Line = three"_s},
+    {"CrLf", "head\r\nhead\r\none\r\ntwo\r\nthree", u"2"_s,
+     u"3\nFirst Data Line = one\nLast Data Line = three"_s},
+    {"LoneCr", "head\rhead\rone\rtwo\rthree\r", u"2"_s,
+     u"3\nFirst Data Line = one\nLast Data Line = three"_s},
+    {"Utf8Mark", "\xEF\xBB\xBFone\n", u"0"_s, u"1\nFirst Data Line = one\nLast Data Line = one"_s},
+    {"Utf16LeMark", kUtf16Le, u"1"_s, u"3\nFirst Data Line = 1\nLast Data Line = 3"_s},
+    {"Empty", "", u"0"_s, u"1\nFirst Data Line = \nLast Data Line = "_s},
+    {"SkipBeyondTheEnd", "a\nb\n", u"7"_s, u"1\nFirst Data Line = \nLast Data Line = "_s},
+    {"NegativeSkip", "a\nb\n", u"-2"_s, u"2\nFirst Data Line = a\nLast Data Line = b"_s},
+    {"LeadingBlankInSkip", "a\nb\n", u" 1"_s, u"1\nFirst Data Line = b\nLast Data Line = b"_s},
+    {"FinalBlankLine", "a\nb\n\n", u"0"_s, u"3\nFirst Data Line = a\nLast Data Line = "_s},
 };
 
 void PrintTo(const CountCase& c, std::ostream* os)
@@ -199,13 +200,13 @@ TEST_P(BatchCounts, SetsTheCountLabels)
 {
     const CountCase& c = GetParam();
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), c.table);
+    writeBytes(folder.path(u"table.txt"_s), c.table);
     const BatchResult result =
-        runBatchCapturing({u"--set"_qs, u"Ed_LinesToSkip="_qs + c.skip, folder.path(u"table.txt"_qs)});
+        runBatchCapturing({u"--set"_s, u"Ed_LinesToSkip="_s + c.skip, folder.path(u"table.txt"_s)});
     EXPECT_EQ(result.err, u"");
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.out,
-              u"Number of Data Lines Read = "_qs + c.labels + u"\nRead Status Last Input Item: Name OK\n"_qs);
+              u"Number of Data Lines Read = "_s + c.labels + u"\nRead Status Last Input Item: Name OK\n"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchCounts, ::testing::ValuesIn(kCountCases),

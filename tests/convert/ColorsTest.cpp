@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
@@ -25,10 +27,10 @@ TEST(ColorByCustomFloatRange, TheLastMatchingActiveRowWins)
     SettingsModel model;
     const NumberFormat dot(u'.');
     EXPECT_EQ(ColorByCustomFloatRange(7, model, dot), u"Default") << "every row none";
-    model.setText(customColorRow(1).low, u"not parsed: the row is none"_qs);
-    test::setCustomRow(model, 2, 2, u"0"_qs, u"10"_qs);
-    test::setCustomRow(model, 5, 10, u"5"_qs, u"20"_qs);
-    test::setCustomRow(model, 9, 13, u"30"_qs, u"30"_qs);
+    model.setText(customColorRow(1).low, u"not parsed: the row is none"_s);
+    test::setCustomRow(model, 2, 2, u"0"_s, u"10"_s);
+    test::setCustomRow(model, 5, 10, u"5"_s, u"20"_s);
+    test::setCustomRow(model, 9, 13, u"30"_s, u"30"_s);
     const std::pair<double, const char16_t*> cases[] = {{7, u"Blue"},     {3, u"Red"},     {10, u"Blue"},
                                                         {25, u"Default"}, {30, u"Purple"}, {-1, u"Default"}};
     for (const auto& [value, color] : cases)
@@ -38,9 +40,9 @@ TEST(ColorByCustomFloatRange, TheLastMatchingActiveRowWins)
 TEST(ColorByCustomString1, ExactTextOfActiveRows)
 {
     SettingsModel model;
-    test::setCustomRow(model, 1, 8, u"Sb"_qs, u"Green for Sb"_qs);
-    test::setCustomRow(model, 2, 2, u"Sb "_qs, u"Red for Sb and a blank"_qs);
-    test::setCustomRow(model, 3, 0, u"Sc"_qs, u"none: never matches"_qs);
+    test::setCustomRow(model, 1, 8, u"Sb"_s, u"Green for Sb"_s);
+    test::setCustomRow(model, 2, 2, u"Sb "_s, u"Red for Sb and a blank"_s);
+    test::setCustomRow(model, 3, 0, u"Sc"_s, u"none: never matches"_s);
     EXPECT_EQ(ColorByCustomString1(u"Sb", model), u"Green");
     EXPECT_EQ(ColorByCustomString1(u"SB", model), u"Default");
     EXPECT_EQ(ColorByCustomString1(u"Sc", model), u"Default");

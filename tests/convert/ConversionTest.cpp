@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
@@ -43,7 +45,7 @@ TEST(ConvertDistance, HParameterAndRedshift)
     EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"61.18");
     model.setChecked(setting("ChBx_DimensionlessHParameter"), false);
     EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"42.83");
-    model.setText(setting("Ed_HubbleConstant"), u"0"_qs);
+    model.setText(setting("Ed_HubbleConstant"), u"0"_s);
     EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"INF");
     EXPECT_EQ(FormatFixed(ConvertDistance(0, model, kDot), 2, kDot), u"NAN");
     EXPECT_EQ(FormatFixed(ConvertDistance(-0.01, model, kDot), 2, kDot), u"-INF");

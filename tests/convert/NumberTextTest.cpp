@@ -218,7 +218,7 @@ TEST(ParseNumber, AgreesWithACorrectlyRoundingConversion)
         for (int i = 0; i < fractionDigits; ++i)
             text += static_cast<char>('0' + next(10));
         if (next(3) == 0)
-            text += "e" + std::to_string(next(60) - 30);
+            text.append(1, 'e').append(std::to_string(next(60) - 30));
         double expected = 0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
         EXPECT_EQ(parseNumber(QString::fromStdString(text), dot), expected) << text;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
@@ -13,19 +15,19 @@ QStringList legend(const SettingsModel& model, const GradientBins* bins = nullpt
 {
     Utf8Lines out;
     WriteLegendBlock(out, model, NumberFormat(u'.'), bins);
-    QStringList lines = QString::fromUtf8(out.bytes()).split(u"\r\n"_qs);
+    QStringList lines = QString::fromUtf8(out.bytes()).split(u"\r\n"_s);
     lines.removeLast(); // after the last CR LF
     return lines;
 }
 
-const QString kOpening = u"Legend  %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%"_qs;
-const QString kClosing = u"%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%"_qs;
-const QString kSun = u"White                        Sun"_qs;
+const QString kOpening = u"Legend  %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%"_s;
+const QString kClosing = u"%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%"_s;
+const QString kSun = u"White                        Sun"_s;
 
 TEST(LegendBlock, DefaultIsTheNoLegendLineWhateverTheSun)
 {
     SettingsModel model;
-    EXPECT_EQ(legend(model), QStringList{u"%%%%%%%%%%%%%%%%%  No Legend %%%%%%%%%%%%%%%%%%%%"_qs});
+    EXPECT_EQ(legend(model), QStringList{u"%%%%%%%%%%%%%%%%%  No Legend %%%%%%%%%%%%%%%%%%%%"_s});
 }
 
 TEST(LegendBlock, NoMethodSelectedWritesNothing)
@@ -44,8 +46,8 @@ TEST(LegendBlock, PurpleHighListsTheBinsFromTheLowestWithRedFirst)
     const GradientBins bins = BuildGradientBins({4, 4, 4}, false);
     QStringList expected{kOpening};
     for (const char* color : {"Red", "Orange", "Yellow", "Green", "Blue", "BluePurple", "Purple"})
-        expected.append(QString::fromLatin1(color).leftJustified(29, u' ') + u" [4.0000, 4.0000)"_qs);
-    expected << u"&&&"_qs << kClosing;
+        expected.append(QString::fromLatin1(color).leftJustified(29, u' ') + u" [4.0000, 4.0000)"_s);
+    expected << u"&&&"_s << kClosing;
     EXPECT_EQ(legend(model, &bins), expected);
     EXPECT_EQ(expected[1].indexOf(u'['), 30) << "\"[\" stands in column 31";
 }
@@ -54,7 +56,7 @@ TEST(LegendBlock, EdgesOfAMillionOrMoreAreScientific)
 {
     SettingsModel model;
     model.setChecked(setting("RB_CSph_FloatV_PurpleLow"), true);
-    model.setText(setting("Ed_FloatV_Name"), u"L"_qs);
+    model.setText(setting("Ed_FloatV_Name"), u"L"_s);
     const GradientBins bins = BuildGradientBins({0, 2450980.3921568627}, true);
     const QStringList lines = legend(model, &bins);
     ASSERT_EQ(lines.size(), 11);
@@ -65,26 +67,26 @@ TEST(LegendBlock, CustomRowsAreListedAsTypedInRowOrder)
 {
     SettingsModel model;
     model.setChecked(setting("RB_CSph_CustomRange_FloatV"), true);
-    model.setText(setting("Ed_FloatV_Name"), u"Mag"_qs);
-    test::setCustomRow(model, 3, 1, u"1e3"_qs, u"not a number"_qs);
-    test::setCustomRow(model, 1, 19, u"+5"_qs, u"007"_qs);
-    EXPECT_EQ(legend(model), (QStringList{kOpening, u"Dark Gray                    Mag [+5, 007)"_qs,
-                                          u"Default                      Mag [1e3, not a number)"_qs, kSun,
-                                          u"&&&"_qs, kClosing}));
+    model.setText(setting("Ed_FloatV_Name"), u"Mag"_s);
+    test::setCustomRow(model, 3, 1, u"1e3"_s, u"not a number"_s);
+    test::setCustomRow(model, 1, 19, u"+5"_s, u"007"_s);
+    EXPECT_EQ(legend(model), (QStringList{kOpening, u"Dark Gray                    Mag [+5, 007)"_s,
+                                          u"Default                      Mag [1e3, not a number)"_s, kSun,
+                                          u"&&&"_s, kClosing}));
 
     model.setChecked(setting("RB_CSph_CustomRange_String1"), true);
     EXPECT_EQ(legend(model),
-              (QStringList{kOpening, u"Dark Gray                    007"_qs,
-                           u"Default                      not a number"_qs, kSun, u"&&&"_qs, kClosing}));
+              (QStringList{kOpening, u"Dark Gray                    007"_s,
+                           u"Default                      not a number"_s, kSun, u"&&&"_s, kClosing}));
 }
 
 TEST(LegendBlock, CustomMethodsWithEveryRowNone)
 {
     SettingsModel model;
     model.setChecked(setting("RB_CSph_CustomRange_String1"), true);
-    EXPECT_EQ(legend(model), (QStringList{kOpening, kSun, u"&&&"_qs, kClosing}));
+    EXPECT_EQ(legend(model), (QStringList{kOpening, kSun, u"&&&"_s, kClosing}));
     model.setChecked(setting("ChBx_AddSun"), false);
-    EXPECT_EQ(legend(model), (QStringList{kOpening, u"&&&"_qs, kClosing}));
+    EXPECT_EQ(legend(model), (QStringList{kOpening, u"&&&"_s, kClosing}));
 }
 
 } // namespace

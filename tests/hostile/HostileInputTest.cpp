@@ -4,17 +4,19 @@
 // time and peak memory are printed; the permission cases run in a child that
 // has dropped to the user "nobody" (root may write anywhere).
 
-#include "../support/TestSupport.h"
+#include "../support/BatchSupport.h"
 
 #include "base/Error.h"
-#include "import/ImportRun.h"
+#include "run/ImportRun.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -22,6 +24,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
@@ -32,8 +36,8 @@ const QByteArray kOldDatafile = "the datafile of an earlier run\r\n";
 QByteArray tableDescription(int skip = 0)
 {
     QStringList lines = freshDescriptionLines();
-    lines[5] = u"Ed_EnterInputFile            table.txt"_qs;
-    lines[7] = u"Ed_LinesToSkip               "_qs + QString::number(skip);
+    lines[5] = u"Ed_EnterInputFile            table.txt"_s;
+    lines[7] = u"Ed_LinesToSkip               "_s + QString::number(skip);
     return joinedLines(lines);
 }
 
@@ -42,22 +46,22 @@ struct Scene {
     explicit Scene(const QByteArray& table, const QByteArray& description = tableDescription())
         : description(description)
     {
-        writeBytes(folder.path(u"table.txt"_qs), table);
-        writeBytes(folder.path(u"table.des"_qs), this->description);
-        writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
+        writeBytes(folder.path(u"table.txt"_s), table);
+        writeBytes(folder.path(u"table.des"_s), this->description);
+        writeBytes(folder.path(u"OUT_Galaxy.txt"_s), kOldDatafile);
     }
 
     void expectNothingLost() const
     {
-        EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
-        EXPECT_EQ(readBytes(folder.path(u"table.des"_qs)), description);
+        EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
+        EXPECT_EQ(readBytes(folder.path(u"table.des"_s)), description);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
             << "no temporary file left";
     }
 
     BatchResult run(QStringList args = {}) const
     {
-        return runBatchCapturing(args << folder.path(u"table.txt"_qs));
+        return runBatchCapturing(args << folder.path(u"table.txt"_s));
     }
 
     ScratchFolder folder;
@@ -65,7 +69,7 @@ struct Scene {
 };
 
 const QString kNoMapping =
-    u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_qs;
+    u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_s;
 
 QByteArray pseudoRandomBytes(int count, std::uint32_t seed)
 {
@@ -98,15 +102,15 @@ TEST(HostileTable, NulCharactersAreText)
                                  "224 4\0"
                                  "7\n",
                                  12));
-    BatchResult result = scene.run({u"--set"_qs, u"Ed_Name_Start=1"_qs, u"--set"_qs, u"Ed_Name_End=7"_qs,
-                                    u"--set"_qs, u"Ed_Dist_Start=9"_qs, u"--set"_qs, u"Ed_Dist_End=11"_qs});
+    BatchResult result = scene.run({u"--set"_s, u"Ed_Name_Start=1"_s, u"--set"_s, u"Ed_Name_End=7"_s,
+                                    u"--set"_s, u"Ed_Dist_Start=9"_s, u"--set"_s, u"Ed_Dist_End=11"_s});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\u00007' is not a valid floating point value."_qs);
+    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\u00007' is not a valid floating point value."_s);
     scene.expectNothingLost();
 
-    result = scene.run({u"--set"_qs, u"Ed_Name_Start=1"_qs, u"--set"_qs, u"Ed_Name_End=7"_qs});
+    result = scene.run({u"--set"_s, u"Ed_Name_Start=1"_s, u"--set"_s, u"Ed_Name_End=7"_s});
     EXPECT_EQ(result.code, 0);
-    EXPECT_TRUE(readBytes(scene.folder.path(u"OUT_Galaxy.txt"_qs))
+    EXPECT_TRUE(readBytes(scene.folder.path(u"OUT_Galaxy.txt"_s))
                     .contains(QByteArray("Name                         NGC\0"
                                          "224\r\n",
                                          38)));
@@ -145,8 +149,8 @@ int importIn(const QString& folder, const QString& messageFile)
 {
     QDir::setCurrent(folder);
     SettingsModel model;
-    model.setText(setting("Ed_EnterInputFile"), u"table.txt"_qs);
-    model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
+    model.setText(setting("Ed_EnterInputFile"), u"table.txt"_s);
+    model.setText(setting("Ed_LinesToSkip"), u"0"_s);
     try {
         RunImport(model, NumberFormat(u'.'));
         return 0;
@@ -179,27 +183,27 @@ ChildRun batchProcess(const QString& table, const QString& errFile)
 TEST(HostileTable, AHundredMegabyteLine)
 {
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), QByteArray(100 << 20, 'x') + "\n");
-    const ChildRun run = batchProcess(folder.path(u"table.txt"_qs), folder.path(u"err"_qs));
+    writeBytes(folder.path(u"table.txt"_s), QByteArray(100 << 20, 'x') + "\n");
+    const ChildRun run = batchProcess(folder.path(u"table.txt"_s), folder.path(u"err"_s));
     std::printf("100 MB line: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(readBytes(folder.path(u"err"_qs)), "");
-    EXPECT_TRUE(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).contains("Name                         x\r\n"));
+    EXPECT_EQ(readBytes(folder.path(u"err"_s)), "");
+    EXPECT_TRUE(readBytes(folder.path(u"OUT_Galaxy.txt"_s)).contains("Name                         x\r\n"));
 }
 
 TEST(HostileTable, TenMillionEmptyLinesStopAtTheFirstLineTooMany)
 {
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), QByteArray(10'000'000, '\n'));
-    writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
-    const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_qs)); });
+    writeBytes(folder.path(u"table.txt"_s), QByteArray(10'000'000, '\n'));
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_s), kOldDatafile);
+    const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_s)); });
     std::printf("10 million empty lines: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(
-        readBytes(folder.path(u"message"_qs)),
+        readBytes(folder.path(u"message"_s)),
         "The table has more than 5800 data lines after the skipped lines; at most 5800 objects fit in one "
         "datafile.");
-    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
     EXPECT_LT(run.seconds, 5.0);
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
     EXPECT_LT(run.peakKiB, 64 * 1024) << "the file is never held whole";
@@ -220,7 +224,7 @@ TEST(HostileDescription, GarbageStopsTheLoadingWithItsMessage)
     const Scene words("A 1\n", text);
     result = words.run();
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err, u"' description 90' is not a valid integer value.\n"_qs);
+    EXPECT_EQ(result.err, u"' description 90' is not a valid integer value.\n"_s);
     words.expectNothingLost();
 }
 
@@ -247,34 +251,33 @@ TEST(HostileDescription, IndexLinesFarOutOfRange)
     const Scene scene("A 1\n", description);
     const BatchResult result = scene.run();
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err, u"'99999999999' is not a valid integer value.\n"_qs);
+    EXPECT_EQ(result.err, u"'99999999999' is not a valid integer value.\n"_s);
     scene.expectNothingLost();
 }
 
 TEST(HostileFiles, NonAsciiNamesWithBlanks)
 {
     ScratchFolder folder;
-    const QString where = folder.path(u"Ciel d'\u00e9t\u00e9 \u2605"_qs);
+    const QString where = folder.path(u"Ciel d'\u00e9t\u00e9 \u2605"_s);
     ASSERT_TRUE(QDir().mkpath(where));
-    const QString table = where + u"/\u00e9toiles du nord.txt"_qs;
+    const QString table = where + u"/\u00e9toiles du nord.txt"_s;
     writeBytes(table, "Deneb\n");
-    const BatchResult result =
-        runBatchCapturing({u"--save-des"_qs, u"--set"_qs, u"Ed_LinesToSkip=0"_qs, table});
+    const BatchResult result = runBatchCapturing({u"--save-des"_s, u"--set"_s, u"Ed_LinesToSkip=0"_s, table});
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
-    EXPECT_TRUE(readBytes(where + u"/OUT_Galaxy.txt"_qs).contains("Name                         D\r\n"));
-    EXPECT_TRUE(readBytes(where + u"/\u00e9toiles du nord.des"_qs)
+    EXPECT_TRUE(readBytes(where + u"/OUT_Galaxy.txt"_s).contains("Name                         D\r\n"));
+    EXPECT_TRUE(readBytes(where + u"/\u00e9toiles du nord.des"_s)
                     .contains("Ed_EnterInputFile            \xC3\xA9toiles du nord.txt\r\n"));
 }
 
 TEST(HostileFiles, AFolderNamedLikeTheDatafile)
 {
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), "A\n");
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"OUT_Galaxy.txt"_qs));
+    writeBytes(folder.path(u"table.txt"_s), "A\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"OUT_Galaxy.txt"_s));
     const BatchResult result =
-        runBatchCapturing({u"--set"_qs, u"Ed_LinesToSkip=0"_qs, folder.path(u"table.txt"_qs)});
+        runBatchCapturing({u"--set"_s, u"Ed_LinesToSkip=0"_s, folder.path(u"table.txt"_s)});
     EXPECT_EQ(result.err,
-              u"Cannot create file \""_qs + folder.path(u"OUT_Galaxy.txt"_qs) + u"\". Is a directory.\n"_qs);
+              u"Cannot create file \""_s + folder.path(u"OUT_Galaxy.txt"_s) + u"\". Is a directory.\n"_s);
 }
 
 // Root may write anywhere, so the permission cases run in a child that has
@@ -285,16 +288,16 @@ protected:
     {
         if (geteuid() == 0 && !getpwnam("nobody"))
             GTEST_SKIP() << "no user \"nobody\" to run as";
-        root = QDir::tempPath() + u"/astrolathe-permissions-"_qs + QString::number(getpid());
-        tables = root + u"/tables"_qs;
+        root = QDir::tempPath() + u"/astrolathe-permissions-"_s + QString::number(getpid());
+        tables = root + u"/tables"_s;
         QDir(root).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(tables));
-        writeBytes(tables + u"/table.txt"_qs, "A\n");
-        writeBytes(tables + u"/OUT_Galaxy.txt"_qs, kOldDatafile);
+        writeBytes(tables + u"/table.txt"_s, "A\n");
+        writeBytes(tables + u"/OUT_Galaxy.txt"_s, kOldDatafile);
         if (geteuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
             for (const QString& path :
-                 {root, tables, tables + u"/table.txt"_qs, tables + u"/OUT_Galaxy.txt"_qs})
+                 {root, tables, tables + u"/table.txt"_s, tables + u"/OUT_Galaxy.txt"_s})
                 ASSERT_EQ(chown(path.toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid), 0);
         }
     }
@@ -310,10 +313,10 @@ protected:
     {
         const ChildRun run = inChild(body, geteuid() == 0);
         EXPECT_EQ(run.code, 1);
-        return QString::fromUtf8(readBytes(root + u"/message"_qs));
+        return QString::fromUtf8(readBytes(root + u"/message"_s));
     }
 
-    QString datafilePath() const { return tables + u"/OUT_Galaxy.txt"_qs; }
+    QString datafilePath() const { return tables + u"/OUT_Galaxy.txt"_s; }
 
     QString root;
     QString tables;
@@ -322,25 +325,25 @@ protected:
 TEST_F(PermissionTest, AFolderWithoutWritePermission)
 {
     chmod(tables.toLocal8Bit().constData(), 0555);
-    EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_qs); }),
-              u"Cannot create file \""_qs + datafilePath() + u"\". Permission denied"_qs);
+    EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_s); }),
+              u"Cannot create file \""_s + datafilePath() + u"\". Permission denied"_s);
     EXPECT_EQ(readBytes(datafilePath()), kOldDatafile);
     EXPECT_EQ(QDir(tables).entryList(QDir::Files).size(), 2) << "nothing written beside the table";
 
     EXPECT_EQ(messageOfRun([this] {
-                  const BatchResult saved = runBatchCapturing({u"--save-des"_qs, tables + u"/table.txt"_qs});
-                  writeBytes(root + u"/message"_qs, saved.err.toUtf8());
+                  const BatchResult saved = runBatchCapturing({u"--save-des"_s, tables + u"/table.txt"_s});
+                  writeBytes(root + u"/message"_s, saved.err.toUtf8());
                   return saved.code;
               }),
-              u"Cannot create file \""_qs + tables + u"/table.des\". Permission denied.\n"_qs);
-    EXPECT_FALSE(QFile::exists(tables + u"/table.des"_qs));
+              u"Cannot create file \""_s + tables + u"/table.des\". Permission denied.\n"_s);
+    EXPECT_FALSE(QFile::exists(tables + u"/table.des"_s));
 }
 
 TEST_F(PermissionTest, AReadOnlyDatafile)
 {
     chmod(datafilePath().toLocal8Bit().constData(), 0444);
-    EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_qs); }),
-              u"Cannot create file \""_qs + datafilePath() + u"\". Permission denied"_qs);
+    EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_s); }),
+              u"Cannot create file \""_s + datafilePath() + u"\". Permission denied"_s);
     EXPECT_EQ(readBytes(datafilePath()), kOldDatafile);
 }
 
@@ -353,36 +356,41 @@ QByteArray thousandLines()
 TEST(FullDisk, ASmallFileSystemFillsUp)
 {
     ScratchFolder folder;
-    const QString disk = folder.path(u"disk"_qs);
+    const QString disk = folder.path(u"disk"_s);
     ASSERT_TRUE(QDir().mkdir(disk));
     if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
-    writeBytes(disk + u"/table.txt"_qs, thousandLines());
-    writeBytes(disk + u"/OUT_Galaxy.txt"_qs, kOldDatafile);
-    const int code = importIn(disk, folder.path(u"message"_qs));
-    const QByteArray datafile = readBytes(disk + u"/OUT_Galaxy.txt"_qs);
+    // The run changes into the mount, so it runs in a child: this process never
+    // holds the mount busy, and the mount goes whatever the test finds.
+    const auto unmount = [&disk] { return umount(disk.toLocal8Bit().constData()) == 0; };
+    auto unmountOnThrow = qScopeGuard(unmount);
+    writeBytes(disk + u"/table.txt"_s, thousandLines());
+    writeBytes(disk + u"/OUT_Galaxy.txt"_s, kOldDatafile);
+    const ChildRun run = inChild([&] { return importIn(disk, folder.path(u"message"_s)); });
+    const QByteArray datafile = readBytes(disk + u"/OUT_Galaxy.txt"_s);
     const QStringList files = QDir(disk).entryList(QDir::Files | QDir::Hidden);
-    umount(disk.toLocal8Bit().constData());
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(readBytes(folder.path(u"message"_qs)), "Stream write error: No space left on device");
+    unmountOnThrow.dismiss();
+    EXPECT_TRUE(unmount()) << "the small file system could not be unmounted: " << std::strerror(errno);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(readBytes(folder.path(u"message"_s)), "Stream write error: No space left on device");
     EXPECT_EQ(datafile, kOldDatafile);
-    EXPECT_EQ(files, (QStringList{u"OUT_Galaxy.txt"_qs, u"table.txt"_qs})) << "no partial or temporary file";
+    EXPECT_EQ(files, (QStringList{u"OUT_Galaxy.txt"_s, u"table.txt"_s})) << "no partial or temporary file";
 }
 
 TEST(FullDisk, AFileSizeLimitStopsTheWrite)
 {
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), thousandLines());
-    writeBytes(folder.path(u"OUT_Galaxy.txt"_qs), kOldDatafile);
+    writeBytes(folder.path(u"table.txt"_s), thousandLines());
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_s), kOldDatafile);
     const ChildRun run = inChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{64 * 1024, 64 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return importIn(folder.path(), folder.path(u"message"_qs));
+        return importIn(folder.path(), folder.path(u"message"_s));
     });
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(readBytes(folder.path(u"message"_qs)), "Stream write error: File too large");
-    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)), kOldDatafile);
+    EXPECT_EQ(readBytes(folder.path(u"message"_s)), "Stream write error: File too large");
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
         << "table, datafile, message";
 }

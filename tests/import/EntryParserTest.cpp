@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
@@ -16,7 +18,7 @@ struct CutCase {
 
 TEST(Cut, ClampsTheStartButNotTheCount)
 {
-    const QString line = u"NGC 224 M31"_qs;
+    const QString line = u"NGC 224 M31"_s;
     const CutCase cases[] = {
         {1, 3, u"NGC"}, {0, 6, u"NGC 22"}, {-4, 2, u"NG"}, {9, 100, u"M31"},        {11, 2, u"1"},
         {12, 2, u""},   {5, -1, u""},      {5, 0, u""},    {1, 11, u"NGC 224 M31"},
@@ -50,7 +52,7 @@ protected:
     {
         entry = ObjectEntry{};
         entry.Line = line;
-        const QString before = u"before"_qs;
+        const QString before = u"before"_s;
         const QString* status = &before;
         EntryParser(model, format).parse(entry, status);
         return *status;
@@ -63,70 +65,70 @@ protected:
 
 TEST_F(ParseEntryTest, NameRanges)
 {
-    set(setting("Ed_Name_End"), u"5"_qs);
-    EXPECT_EQ(parse(u"abcdefgh"_qs), u"Read Status Last Input Item: Name OK");
+    set(setting("Ed_Name_End"), u"5"_s);
+    EXPECT_EQ(parse(u"abcdefgh"_s), u"Read Status Last Input Item: Name OK");
     EXPECT_EQ(entry.Name, u"abcdef") << "start 0 moves to 1, the count stays 6";
 
-    set(setting("Ed_Name_Start"), u"4"_qs);
-    set(setting("Ed_Name_End"), u"2"_qs);
-    parse(u"abcdefgh"_qs);
+    set(setting("Ed_Name_Start"), u"4"_s);
+    set(setting("Ed_Name_End"), u"2"_s);
+    parse(u"abcdefgh"_s);
     EXPECT_EQ(entry.Name, u"");
 
-    set(setting("Ed_Name_End"), u"4"_qs);
-    parse(u"abcdefgh"_qs);
+    set(setting("Ed_Name_End"), u"4"_s);
+    parse(u"abcdefgh"_s);
     EXPECT_EQ(entry.Name, u"d") << "the name has no on and off";
 }
 
 TEST_F(ParseEntryTest, AFieldOfOneColumnIsOff)
 {
-    set(setting("Ed_String1_Start"), u"5"_qs);
-    set(setting("Ed_String1_End"), u"5"_qs);
-    EXPECT_EQ(parse(u"abcdefgh"_qs), u"Read Status Last Input Item: Name OK");
+    set(setting("Ed_String1_Start"), u"5"_s);
+    set(setting("Ed_String1_End"), u"5"_s);
+    EXPECT_EQ(parse(u"abcdefgh"_s), u"Read Status Last Input Item: Name OK");
     EXPECT_EQ(entry.Comment, u"");
 
-    set(setting("Ed_String1_End"), u"6"_qs);
-    EXPECT_EQ(parse(u"abcdefgh"_qs), u"Read Status Last Input Item: String1 OK");
+    set(setting("Ed_String1_End"), u"6"_s);
+    EXPECT_EQ(parse(u"abcdefgh"_s), u"Read Status Last Input Item: String1 OK");
     EXPECT_EQ(entry.Comment, u"; String1 Value Name = ef");
 }
 
 TEST_F(ParseEntryTest, CoordinateTextsKeepTheirBlanksAndRejectTabs)
 {
-    set(setting("Ed_RAH_Start"), u"1"_qs);
-    set(setting("Ed_RAH_End"), u"5"_qs);
-    parse(u"  12 "_qs);
+    set(setting("Ed_RAH_Start"), u"1"_s);
+    set(setting("Ed_RAH_End"), u"5"_s);
+    parse(u"  12 "_s);
     EXPECT_EQ(entry.RA, 12);
-    EXPECT_EQ(test::failureOf([&] { parse(u" \t12 "_qs); }), u"' \t12 ' is not a valid floating point value");
+    EXPECT_EQ(test::failureOf([&] { parse(u" \t12 "_s); }), u"' \t12 ' is not a valid floating point value");
 }
 
 TEST_F(ParseEntryTest, FloatValueCommentKeepsTheDigitsAsWritten)
 {
-    set(setting("Ed_FloatV_Start"), u"1"_qs);
-    set(setting("Ed_FloatV_End"), u"8"_qs);
-    set(setting("Ed_FloatV_Name"), u" V "_qs);
-    parse(u"1.50\t   "_qs);
+    set(setting("Ed_FloatV_Start"), u"1"_s);
+    set(setting("Ed_FloatV_End"), u"8"_s);
+    set(setting("Ed_FloatV_Name"), u" V "_s);
+    parse(u"1.50\t   "_s);
     EXPECT_EQ(entry.FloatV, 1.5);
     EXPECT_EQ(entry.Comment, u";  V  = 1.50");
 }
 
 TEST_F(ParseEntryTest, MinusZeroDegreesKeepTheSign)
 {
-    set(setting("Ed_DecD_Start"), u"1"_qs);
-    set(setting("Ed_DecD_End"), u"3"_qs);
-    set(setting("Ed_DecM_Start"), u"5"_qs);
-    set(setting("Ed_DecM_End"), u"6"_qs);
-    parse(u"-00 30"_qs);
+    set(setting("Ed_DecD_Start"), u"1"_s);
+    set(setting("Ed_DecD_End"), u"3"_s);
+    set(setting("Ed_DecM_Start"), u"5"_s);
+    set(setting("Ed_DecM_End"), u"6"_s);
+    parse(u"-00 30"_s);
     EXPECT_EQ(entry.Dec, -0.5);
-    parse(u"+00 30"_qs);
+    parse(u"+00 30"_s);
     EXPECT_EQ(entry.Dec, 0.5);
 }
 
 TEST_F(ParseEntryTest, MinutesWithoutDegreesStartFromZero)
 {
-    set(setting("Ed_RAM_Start"), u"1"_qs);
-    set(setting("Ed_RAM_End"), u"2"_qs);
-    set(setting("Ed_DecS_Start"), u"4"_qs);
-    set(setting("Ed_DecS_End"), u"5"_qs);
-    EXPECT_EQ(parse(u"30 36"_qs), u"Read Status Last Input Item: Name OK") << "minutes have no message";
+    set(setting("Ed_RAM_Start"), u"1"_s);
+    set(setting("Ed_RAM_End"), u"2"_s);
+    set(setting("Ed_DecS_Start"), u"4"_s);
+    set(setting("Ed_DecS_End"), u"5"_s);
+    EXPECT_EQ(parse(u"30 36"_s), u"Read Status Last Input Item: Name OK") << "minutes have no message";
     EXPECT_EQ(entry.RA, 0.5);
     EXPECT_EQ(entry.Dec, 0.01);
 }

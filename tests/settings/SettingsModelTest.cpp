@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
@@ -78,7 +80,7 @@ protected:
 TEST_F(RadioGroupTest, CheckingUnchecksThePreviousMemberAndRunsItsHandlerFirst)
 {
     model.setChecked(setting("RB_Gal"), true);
-    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_qs, u"RB_Gal+"_qs}));
+    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_s, u"RB_Gal+"_s}));
     EXPECT_FALSE(model.isChecked(setting("RB_Equ_RAH")));
     EXPECT_TRUE(model.isChecked(setting("RB_Gal")));
     EXPECT_TRUE(model.isChecked(setting("RB_DistU_ly"))) << "other groups are independent";
@@ -87,12 +89,12 @@ TEST_F(RadioGroupTest, CheckingUnchecksThePreviousMemberAndRunsItsHandlerFirst)
 TEST_F(RadioGroupTest, UncheckingRunsOnlyItsOwnHandlerAndLeavesTheGroupEmpty)
 {
     model.setChecked(setting("RB_Equ_RAH"), false);
-    EXPECT_EQ(log, QStringList{u"RB_Equ_RAH-"_qs});
+    EXPECT_EQ(log, QStringList{u"RB_Equ_RAH-"_s});
     for (const char* name : {"RB_Equ_RAH", "RB_Equ_RAD", "RB_Gal", "RB_SuperGal"})
         EXPECT_FALSE(model.isChecked(*SettingsModel::findSetting(QString::fromLatin1(name)))) << name;
 
     model.setChecked(setting("RB_SuperGal"), true);
-    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_qs, u"RB_SuperGal+"_qs}));
+    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_s, u"RB_SuperGal+"_s}));
 }
 
 TEST_F(RadioGroupTest, SettingTheCurrentStateRunsNothing)
@@ -109,11 +111,11 @@ TEST_F(RadioGroupTest, ObserversSeeEveryValueChange)
         changed.append(QString::fromLatin1(definition(id).name.data(), definition(id).name.size()));
     });
     model.setChecked(setting("RB_DistU_z"), true);
-    model.setText(setting("Ed_LinesToSkip"), u"2"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"2"_s);
     model.setIndex(setting("CBx_CustomColor03"), 40); // out of the list: stays "none"
     model.setIndex(setting("CBx_CustomColor04"), 19);
-    EXPECT_EQ(changed, (QStringList{u"RB_DistU_z"_qs, u"RB_DistU_ly"_qs, u"Ed_LinesToSkip"_qs,
-                                    u"CBx_CustomColor04"_qs}));
+    EXPECT_EQ(changed,
+              (QStringList{u"RB_DistU_z"_s, u"RB_DistU_ly"_s, u"Ed_LinesToSkip"_s, u"CBx_CustomColor04"_s}));
     EXPECT_EQ(model.colorName(setting("CBx_CustomColor04")), u"Dark Gray");
     EXPECT_EQ(model.index(setting("CBx_CustomColor03")), 0);
 }

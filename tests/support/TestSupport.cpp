@@ -1,9 +1,6 @@
 #include "TestSupport.h"
 
 #include "base/Error.h"
-#include "cli/Batch.h"
-
-#include <QTextStream>
 
 #include <stdexcept>
 
@@ -63,15 +60,6 @@ void setCustomRow(SettingsModel& model, int row, int color, const QString& low, 
     model.setIndex(controls.color, color);
     model.setText(controls.low, low);
     model.setText(controls.high, high);
-}
-
-BatchResult runBatchCapturing(const QStringList& args)
-{
-    BatchResult result{0, {}, {}};
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = runBatch(args, out, err);
-    return result;
 }
 
 } // namespace astrolathe::test

@@ -47,12 +47,4 @@ private:
 // Sets custom colour row `row` (1 to 17): its colour by index, its Low and High texts.
 void setCustomRow(SettingsModel& model, int row, int color, const QString& low, const QString& high);
 
-// Runs the batch program in-process and keeps what it printed.
-struct BatchResult {
-    int code;
-    QString out;
-    QString err;
-};
-BatchResult runBatchCapturing(const QStringList& args);
-
 } // namespace astrolathe::test

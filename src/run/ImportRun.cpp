@@ -1,4 +1,4 @@
-#include "import/ImportRun.h"
+#include "run/ImportRun.h"
 
 #include "base/Error.h"
 #include "base/TextFile.h"

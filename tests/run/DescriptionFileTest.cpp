@@ -2,19 +2,22 @@
 
 #include "base/Error.h"
 #include "description/DataFileDescription.h"
+#include "run/DescriptionFile.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
 
 TEST(DescriptionFileName, ReplacesTheExtensionOfTheLastComponent)
 {
-    EXPECT_EQ(descriptionFileName(u"cat.txt"_qs), u"cat.des");
-    EXPECT_EQ(descriptionFileName(u"cat"_qs), u"cat.des");
-    EXPECT_EQ(descriptionFileName(u"a.b.txt"_qs), u"a.b.des");
-    EXPECT_EQ(descriptionFileName(u"tables.v2/cat"_qs), u"tables.v2/cat.des");
-    EXPECT_EQ(descriptionFileName(u"tables/cat.dat"_qs), u"tables/cat.des");
+    EXPECT_EQ(descriptionFileName(u"cat.txt"_s), u"cat.des");
+    EXPECT_EQ(descriptionFileName(u"cat"_s), u"cat.des");
+    EXPECT_EQ(descriptionFileName(u"a.b.txt"_s), u"a.b.des");
+    EXPECT_EQ(descriptionFileName(u"tables.v2/cat"_s), u"tables.v2/cat.des");
+    EXPECT_EQ(descriptionFileName(u"tables/cat.dat"_s), u"tables/cat.des");
 }
 
 class DescriptionTest : public ::testing::Test {
@@ -22,7 +25,7 @@ protected:
     void SetUp() override
     {
         QDir::setCurrent(folder.path());
-        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     }
 
     ScratchFolder folder;
@@ -32,7 +35,7 @@ protected:
 TEST_F(DescriptionTest, AFreshWindowSavesTheDocumentedLines)
 {
     WriteDataFileDescription(model);
-    EXPECT_EQ(readBytes(u"cat.des"_qs), readBytes(dataPath(u"description/fresh-cat.des"_qs)));
+    EXPECT_EQ(readBytes(u"cat.des"_s), readBytes(dataPath(u"description/fresh-cat.des"_s)));
 }
 
 // Every setting gets a value that differs from its default and from the others.
@@ -62,19 +65,19 @@ void setDistinctValues(SettingsModel& model)
 TEST_F(DescriptionTest, SavingThenLoadingRestoresEveryValue)
 {
     setDistinctValues(model);
-    model.setText(setting("Ed_Astrolathe_Title"), u" Title with two trailing blanks  "_qs);
-    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    model.setText(setting("Ed_Astrolathe_Title"), u" Title with two trailing blanks  "_s);
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     WriteDataFileDescription(model);
 
     SettingsModel loaded;
-    loaded.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    loaded.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     ReadDataFileDescription(loaded);
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         const SettingId id{static_cast<int>(i)};
         switch (kSettings[i].kind) {
         case SettingKind::Edit: {
             const QString expected =
-                id == setting("Ed_Astrolathe_Title") ? u" Title with two trailing blanks"_qs : model.text(id);
+                id == setting("Ed_Astrolathe_Title") ? u" Title with two trailing blanks"_s : model.text(id);
             EXPECT_EQ(loaded.text(id), expected) << kSettings[i].name;
             break;
         }
@@ -92,13 +95,13 @@ TEST_F(DescriptionTest, SavingThenLoadingRestoresEveryValue)
 TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
 {
     QStringList lines = freshDescriptionLines();
-    lines[10] = u"RB_Equ_RAH                   True"_qs; // capitals do not count
-    lines[12] = u"RB_Gal                       true"_qs;
-    lines[13] = u"RB_SuperGal                  true"_qs;
-    lines[32] = u"ChBx_NamesToLowerCase        TRUE"_qs;
+    lines[10] = u"RB_Equ_RAH                   True"_s; // capitals do not count
+    lines[12] = u"RB_Gal                       true"_s;
+    lines[13] = u"RB_SuperGal                  true"_s;
+    lines[32] = u"ChBx_NamesToLowerCase        TRUE"_s;
     for (int line = 80; line <= 85; ++line) // the colour methods: none "true"
-        lines[line - 1] = lines[line - 1].replace(u"true"_qs, u"false"_qs);
-    writeBytes(u"cat.des"_qs, joinedLines(lines));
+        lines[line - 1] = lines[line - 1].replace(u"true"_s, u"false"_s);
+    writeBytes(u"cat.des"_s, joinedLines(lines));
 
     QStringList log;
     for (const char* name : {"RB_Equ_RAH", "RB_Gal", "RB_SuperGal", "RB_CSph_Default"}) {
@@ -117,19 +120,19 @@ TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
          {"RB_CSph_Default", "RB_CSph_SpectraType", "RB_CSph_FloatV_PurpleHigh", "RB_CSph_FloatV_PurpleLow",
           "RB_CSph_CustomRange_FloatV", "RB_CSph_CustomRange_String1"})
         EXPECT_FALSE(model.isChecked(*SettingsModel::findSetting(QString::fromLatin1(name)))) << name;
-    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_qs, u"RB_Gal+"_qs, u"RB_Gal-"_qs, u"RB_SuperGal+"_qs,
-                                u"RB_CSph_Default-"_qs}));
+    EXPECT_EQ(log, (QStringList{u"RB_Equ_RAH-"_s, u"RB_Gal+"_s, u"RB_Gal-"_s, u"RB_SuperGal+"_s,
+                                u"RB_CSph_Default-"_s}));
 }
 
 TEST_F(DescriptionTest, AByteOrderMarkAndOtherLineBreaksLoadTheSame)
 {
     QStringList lines = freshDescriptionLines();
-    lines[7] = u"Ed_LinesToSkip               12"_qs;
+    lines[7] = u"Ed_LinesToSkip               12"_s;
     const QString text = lines.join(u'\r');
     QByteArray utf16 = "\xFE\xFF";
     for (QChar c : text)
         utf16 += static_cast<char>(c.unicode() >> 8), utf16 += static_cast<char>(c.unicode() & 0xFF);
-    writeBytes(u"cat.des"_qs, utf16);
+    writeBytes(u"cat.des"_s, utf16);
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"12");
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"cat.txt");
@@ -138,11 +141,11 @@ TEST_F(DescriptionTest, AByteOrderMarkAndOtherLineBreaksLoadTheSame)
 TEST_F(DescriptionTest, AFileCutAfterLine60EmptiesTheRestAndStopsAtTheFirstIndexLine)
 {
     setDistinctValues(model);
-    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_qs);
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     const SettingsModel before = model;
     QStringList lines = freshDescriptionLines().mid(0, 60);
-    lines[56] = u"Ed_Dist_Start                3"_qs;
-    writeBytes(u"cat.des"_qs, joinedLines(lines) + "\r\n");
+    lines[56] = u"Ed_Dist_Start                3"_s;
+    writeBytes(u"cat.des"_s, joinedLines(lines) + "\r\n");
 
     EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }), u"'' is not a valid integer value");
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5") << "lines before 60 loaded";
@@ -163,8 +166,8 @@ TEST_F(DescriptionTest, AFileCutAfterLine60EmptiesTheRestAndStopsAtTheFirstIndex
 TEST_F(DescriptionTest, AShiftedFileLoadsEachValueByItsPosition)
 {
     QStringList lines = freshDescriptionLines();
-    lines.insert(8, u"Ed_Comment                   a line added by hand"_qs);
-    writeBytes(u"cat.des"_qs, joinedLines(lines));
+    lines.insert(8, u"Ed_Comment                   a line added by hand"_s);
+    writeBytes(u"cat.des"_s, joinedLines(lines));
     EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
               u"'alues ###############' is not a valid integer value");
     // The coordinate flags each took the line above theirs: RB_Equ_RAD read "RB_Equ_RAH ... true".
@@ -178,12 +181,12 @@ TEST_F(DescriptionTest, AShiftedFileLoadsEachValueByItsPosition)
 TEST_F(DescriptionTest, IndexLinesOutsideTheListSelectNone)
 {
     QStringList lines = freshDescriptionLines();
-    lines[90] = u"CBx_CustomColor01            20"_qs;
-    lines[93] = u"CBx_CustomColor02            -1"_qs;
-    lines[96] = u"CBx_CustomColor03            $7"_qs;
+    lines[90] = u"CBx_CustomColor01            20"_s;
+    lines[93] = u"CBx_CustomColor02            -1"_s;
+    lines[96] = u"CBx_CustomColor03            $7"_s;
     model.setIndex(setting("CBx_CustomColor01"), 5);
     model.setIndex(setting("CBx_CustomColor02"), 5);
-    writeBytes(u"cat.des"_qs, joinedLines(lines));
+    writeBytes(u"cat.des"_s, joinedLines(lines));
     ReadDataFileDescription(model);
     EXPECT_EQ(model.index(setting("CBx_CustomColor01")), 0);
     EXPECT_EQ(model.index(setting("CBx_CustomColor02")), 0);
@@ -193,29 +196,29 @@ TEST_F(DescriptionTest, IndexLinesOutsideTheListSelectNone)
 TEST_F(DescriptionTest, TheStoredFileNameReplacesTheChosenOne)
 {
     QStringList lines = freshDescriptionLines();
-    lines[5] = u"Ed_EnterInputFile            dog.txt  "_qs;
-    writeBytes(u"cat.des"_qs, joinedLines(lines));
+    lines[5] = u"Ed_EnterInputFile            dog.txt  "_s;
+    writeBytes(u"cat.des"_s, joinedLines(lines));
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
 }
 
 TEST_F(DescriptionTest, NoFileChangesNothing)
 {
-    model.setText(setting("Ed_LinesToSkip"), u"9"_qs);
+    model.setText(setting("Ed_LinesToSkip"), u"9"_s);
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
 }
 
 TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
 {
-    ASSERT_TRUE(QDir().mkdir(u"cat.des"_qs));
-    const QString path = QDir::toNativeSeparators(folder.path(u"cat.des"_qs));
-    model.setText(setting("Ed_LinesToSkip"), u"9"_qs);
+    ASSERT_TRUE(QDir().mkdir(u"cat.des"_s));
+    const QString path = QDir::toNativeSeparators(folder.path(u"cat.des"_s));
+    model.setText(setting("Ed_LinesToSkip"), u"9"_s);
     EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
-              u"Cannot open file \""_qs + path + u"\". Is a directory"_qs);
+              u"Cannot open file \""_s + path + u"\". Is a directory"_s);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
     EXPECT_EQ(failureOf([this] { WriteDataFileDescription(model); }),
-              u"Cannot create file \""_qs + path + u"\". Is a directory"_qs);
+              u"Cannot create file \""_s + path + u"\". Is a directory"_s);
 }
 
 TEST_F(DescriptionTest, LinesAfter142AreNeverRead)
@@ -223,9 +226,9 @@ TEST_F(DescriptionTest, LinesAfter142AreNeverRead)
     QStringList lines = freshDescriptionLines();
     lines.removeLast();
     for (int i = 0; i < 1000; ++i)
-        lines.append(u"\xFF garbage"_qs);
+        lines.append(u"\xFF garbage"_s);
     QByteArray bytes = joinedLines(lines) + "\r\n\xFF\xFE invalid UTF-8";
-    writeBytes(u"cat.des"_qs, bytes);
+    writeBytes(u"cat.des"_s, bytes);
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5");
 }

@@ -1,9 +1,11 @@
 #include "../support/TestSupport.h"
 
 #include "base/Error.h"
-#include "import/ImportRun.h"
+#include "run/ImportRun.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
@@ -21,8 +23,8 @@ protected:
     void SetUp() override
     {
         QDir::setCurrent(folder.path());
-        model.setText(setting("Ed_EnterInputFile"), u"table.txt"_qs);
-        model.setText(setting("Ed_LinesToSkip"), u"0"_qs);
+        model.setText(setting("Ed_EnterInputFile"), u"table.txt"_s);
+        model.setText(setting("Ed_LinesToSkip"), u"0"_s);
     }
 
     QString failureOfRun()
@@ -37,22 +39,22 @@ protected:
 
 TEST_F(ImportRunTest, AFailedOpenKeepsThePreviousRunsLabels)
 {
-    writeBytes(u"table.txt"_qs, "one\ntwo\n");
+    writeBytes(u"table.txt"_s, "one\ntwo\n");
     RunImport(model, format);
     const QStringList afterFirstRun = labels(model);
     EXPECT_EQ(afterFirstRun,
-              (QStringList{u"Number of Data Lines Read = 2"_qs, u"First Data Line = one"_qs,
-                           u"Last Data Line = two"_qs, u"Read Status Last Input Item: Name OK"_qs}));
+              (QStringList{u"Number of Data Lines Read = 2"_s, u"First Data Line = one"_s,
+                           u"Last Data Line = two"_s, u"Read Status Last Input Item: Name OK"_s}));
 
-    model.setText(setting("Ed_EnterInputFile"), u"gone.txt"_qs);
-    EXPECT_EQ(failureOfRun(), u"Cannot open file \""_qs +
-                                  QDir::toNativeSeparators(folder.path(u"gone.txt"_qs)) +
-                                  u"\". No such file or directory"_qs);
+    model.setText(setting("Ed_EnterInputFile"), u"gone.txt"_s);
+    EXPECT_EQ(failureOfRun(), u"Cannot open file \""_s +
+                                  QDir::toNativeSeparators(folder.path(u"gone.txt"_s)) +
+                                  u"\". No such file or directory"_s);
     EXPECT_EQ(labels(model), afterFirstRun);
 
     model.setText(setting("Ed_EnterInputFile"), QString());
-    EXPECT_EQ(failureOfRun(), u"Cannot open file \""_qs + QDir::toNativeSeparators(folder.path() + u'/') +
-                                  u"\". No such file or directory"_qs);
+    EXPECT_EQ(failureOfRun(), u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path() + u'/') +
+                                  u"\". No such file or directory"_s);
 }
 
 TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
@@ -60,12 +62,12 @@ TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
     QByteArray lines;
     for (int i = 0; i < 5801; ++i)
         lines += "x\n";
-    writeBytes(u"table.txt"_qs, lines);
+    writeBytes(u"table.txt"_s, lines);
     EXPECT_EQ(failureOfRun(),
               u"The table has more than 5800 data lines after the skipped lines; at most 5800 "
               u"objects fit in one datafile.");
     EXPECT_EQ(labels(model).front(), u"Number of Data Lines Read");
-    EXPECT_FALSE(QFile::exists(u"OUT_Galaxy.txt"_qs));
+    EXPECT_FALSE(QFile::exists(u"OUT_Galaxy.txt"_s));
 }
 
 TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
@@ -73,11 +75,11 @@ TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
     QByteArray lines;
     for (int i = 1; i <= 5800; ++i)
         lines += "N" + QByteArray::number(i) + "\n";
-    writeBytes(u"table.txt"_qs, lines);
-    model.setText(setting("Ed_Name_Start"), u"1"_qs);
-    model.setText(setting("Ed_Name_End"), u"5"_qs);
+    writeBytes(u"table.txt"_s, lines);
+    model.setText(setting("Ed_Name_Start"), u"1"_s);
+    model.setText(setting("Ed_Name_End"), u"5"_s);
     RunImport(model, format);
-    const QByteArray datafile = readBytes(u"OUT_Galaxy.txt"_qs);
+    const QByteArray datafile = readBytes(u"OUT_Galaxy.txt"_s);
     EXPECT_EQ(datafile.count("G################################################\r\n"), 5801)
         << "5800 and the Sun";
     EXPECT_TRUE(datafile.contains("Name                         N5800\r\n"));
@@ -86,12 +88,12 @@ TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
 
 TEST_F(ImportRunTest, AFolderNamedLikeTheDatafileCannotBeReplaced)
 {
-    writeBytes(u"table.txt"_qs, "one\n");
-    ASSERT_TRUE(QDir().mkdir(u"OUT_Galaxy.txt"_qs));
-    EXPECT_EQ(failureOfRun(), u"Cannot create file \""_qs +
-                                  QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_qs)) +
-                                  u"\". Is a directory"_qs);
-    EXPECT_TRUE(QFileInfo(u"OUT_Galaxy.txt"_qs).isDir());
+    writeBytes(u"table.txt"_s, "one\n");
+    ASSERT_TRUE(QDir().mkdir(u"OUT_Galaxy.txt"_s));
+    EXPECT_EQ(failureOfRun(), u"Cannot create file \""_s +
+                                  QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)) +
+                                  u"\". Is a directory"_s);
+    EXPECT_TRUE(QFileInfo(u"OUT_Galaxy.txt"_s).isDir());
 }
 
 } // namespace

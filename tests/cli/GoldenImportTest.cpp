@@ -3,11 +3,13 @@
 // --set takes them), expected.txt (the datafile, byte for byte) and
 // labels.txt (the four status labels).
 
-#include "../support/TestSupport.h"
+#include "../support/BatchSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
@@ -16,28 +18,28 @@ class GoldenImport : public ::testing::TestWithParam<QString> {};
 
 TEST_P(GoldenImport, WritesTheExpectedDatafile)
 {
-    const QString caseDir = dataPath(u"import/"_qs + GetParam());
+    const QString caseDir = dataPath(u"import/"_s + GetParam());
     ScratchFolder folder;
-    writeBytes(folder.path(u"table.txt"_qs), readBytes(caseDir + u"/table.txt"_qs));
+    writeBytes(folder.path(u"table.txt"_s), readBytes(caseDir + u"/table.txt"_s));
 
     QStringList args;
-    const QString settings = QString::fromUtf8(readBytes(caseDir + u"/settings.txt"_qs));
+    const QString settings = QString::fromUtf8(readBytes(caseDir + u"/settings.txt"_s));
     for (const QString& line : settings.split(u'\n', Qt::SkipEmptyParts))
-        args << u"--set"_qs << line;
-    args << folder.path(u"table.txt"_qs);
+        args << u"--set"_s << line;
+    args << folder.path(u"table.txt"_s);
 
     const BatchResult result = runBatchCapturing(args);
     EXPECT_EQ(result.err.toStdString(), "");
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.out.toStdString(),
-              QString::fromUtf8(readBytes(caseDir + u"/labels.txt"_qs)).toStdString());
-    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_qs)).toStdString(),
-              readBytes(caseDir + u"/expected.txt"_qs).toStdString());
+              QString::fromUtf8(readBytes(caseDir + u"/labels.txt"_s)).toStdString());
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)).toStdString(),
+              readBytes(caseDir + u"/expected.txt"_s).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoldenImport,
-    ::testing::ValuesIn(QDir(dataPath(u"import"_qs)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)),
+    ::testing::ValuesIn(QDir(dataPath(u"import"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)),
     [](const ::testing::TestParamInfo<QString>& info) {
         return QString(info.param).replace(u'-', u'_').toStdString();
     });

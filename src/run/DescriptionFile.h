@@ -1,0 +1,32 @@
+#pragma once
+
+// Saving and loading the data description file of the table named in
+// Ed_EnterInputFile (see description/DataFileDescription.h for its lines).
+
+#include "settings/SettingsModel.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace astrolathe {
+
+// Sets the settings from the lines of a description, one by one in file order
+// through the model (so the radio-group rule and change handlers run as for a
+// click). Missing lines read as empty. Fails with the integer message at an
+// index line that is not a whole number; the settings of earlier lines keep
+// their loaded values, the rest keep theirs.
+void applyDescriptionLines(const QStringList& lines, SettingsModel& model);
+
+// Saves the description of the table named in Ed_EnterInputFile. Fails with
+// "Cannot create file ..." or a write error; an existing file stays as it was.
+void WriteDataFileDescription(const SettingsModel& model);
+
+// Loads the description of the table named in Ed_EnterInputFile, if there is one.
+void ReadDataFileDescription(SettingsModel& model);
+
+// Loads the description file at `path`; fails when there is none. Its lines
+// are all read before any setting changes, so a file that cannot be read or
+// decoded changes nothing.
+void loadDescriptionFile(const QString& path, SettingsModel& model);
+
+} // namespace astrolathe
