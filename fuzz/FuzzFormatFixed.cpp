@@ -57,10 +57,10 @@ std::string expectedText(double value, int decimals)
             significant.pop_back();
         text += significant[0];
         if (significant.size() > 1)
-            text += "." + significant.substr(1);
+            text.append(1, '.').append(significant, 1);
         std::string power = std::to_string(leadingPosition);
-        if (static_cast<int>(power.size()) < decimals)
-            power.insert(power.begin(), static_cast<std::size_t>(decimals) - power.size(), '0');
+        while (static_cast<int>(power.size()) < decimals)
+            power = "0" + power;
         return text + "E" + power;
     }
     std::string integer;

@@ -1,5 +1,7 @@
 #include "app/AboutWindow.h"
 
+#include "base/Version.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     QString address = QString::fromLatin1(kAddress);
     address.replace(u"//"_s, u"//\u200B"_s).replace(u'.', u".\u200B"_s);
     bigLabel(this, "Label2", address, {34, 160, 329, 97});
+    auto* version = new QLabel(u"Version "_s + QString::fromLatin1(kAstrolatheVersion), this);
+    version->setObjectName(u"Lb_Version"_s);
+    version->setGeometry(34, 266, 329, 20);
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 } // namespace astrolathe

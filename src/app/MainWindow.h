@@ -32,6 +32,9 @@ public:
     ~MainWindow() override;
 
     SettingsModel& model() { return m_model; }
+
+    // Opens a table as if it had been chosen with "Enter Plain Text Table File".
+    void openTable(const QString& path) { m_handlers.openTable(path); }
     AboutWindow& aboutWindow() { return *m_about; }
     ColumnPreview& preview() { return *m_preview; }
 

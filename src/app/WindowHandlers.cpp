@@ -116,12 +116,24 @@ void WindowHandlers::enterInputFile()
         m_format.useDecimalPoint();
         const std::optional<QString> chosen =
             m_prompts.openFileName(QStringLiteral("Text files (*.txt)"), QDir::currentPath());
-        if (!chosen)
-            return;
-        chooseTable(m_model, *chosen);
-        if (m_tableChosen)
-            m_tableChosen();
+        if (chosen)
+            choose(*chosen);
     });
+}
+
+void WindowHandlers::openTable(const QString& path)
+{
+    guarded([this, &path] {
+        m_format.useDecimalPoint();
+        choose(path);
+    });
+}
+
+void WindowHandlers::choose(const QString& path)
+{
+    chooseTable(m_model, path);
+    if (m_tableChosen)
+        m_tableChosen();
 }
 
 void WindowHandlers::saveDataDescription()

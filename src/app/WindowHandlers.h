@@ -23,6 +23,10 @@ public:
     // description file is loaded.
     void enterInputFile();
 
+    // Opens the table at `path` as if it had been chosen in the dialog (a file
+    // named on the command line or dropped on the window).
+    void openTable(const QString& path);
+
     // Called after a table has been chosen: a table of the same name in
     // another folder leaves Ed_EnterInputFile as it was, yet it is another table.
     void setTableChosenHandler(std::function<void()> handler) { m_tableChosen = std::move(handler); }
@@ -42,6 +46,7 @@ public:
 
 private:
     bool guarded(const std::function<void()>& handler);
+    void choose(const QString& path);
     void registerRelabelling();
 
     SettingsModel& m_model;

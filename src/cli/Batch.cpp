@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include "base/Version.h"
 #include "convert/NumberFormat.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
@@ -142,7 +143,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return 0;
     }
     if (parser.isSet(version)) {
-        out << "astrolathe-import " ASTROLATHE_VERSION "\n";
+        out << "astrolathe-import " << kAstrolatheVersion << '\n';
         out.flush();
         return 0;
     }
