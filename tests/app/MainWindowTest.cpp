@@ -167,6 +167,27 @@ private slots:
         QVERIFY(readBytes(folder.path(u"cat.des"_s)).contains("Ed_LinesToSkip               1\r\n"));
     }
 
+    // The desktop entry hands a file to the window; it opens as if chosen.
+    void aTableGivenAtStartIsChosen()
+    {
+        ScratchFolder folder;
+        const QString table = folder.path(u"stars.dat"_s);
+        writeBytes(table, "Vega\n");
+        QStringList description = freshDescriptionLines();
+        description[5] = u"Ed_EnterInputFile            stars.dat"_s;
+        description[7] = u"Ed_LinesToSkip               0"_s;
+        writeBytes(folder.path(u"stars.des"_s), joinedLines(description));
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.openTable(table);
+        QCOMPARE(prompts.errors, QStringList());
+        QCOMPARE(prompts.dialogs, QStringList());
+        QCOMPARE(control<QLineEdit>(window, "Ed_EnterInputFile")->text(), u"stars.dat"_s);
+        QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"0"_s);
+        QCOMPARE(QDir::currentPath(), folder.path());
+        QCOMPARE(window.preview().content().lines, QStringList{u"Vega"_s});
+    }
+
     void errorsGoToTheErrorBoxAndTheWindowStaysUsable()
     {
         ScratchFolder folder;

@@ -140,6 +140,8 @@ TEST(Batch, UsageErrorsRunNothing)
         {u"--frobnicate"_s, table},
         {},
         {table, table},
+        {u"--set"_s, u"Ed_Astrolathe_Title=two\nlines"_s, table},
+        {u"--set"_s, u"Ed_FloatV_Name=a\rb"_s, table},
     };
     for (const QStringList& args : usages) {
         const BatchResult result = runBatchCapturing(args);
@@ -148,6 +150,9 @@ TEST(Batch, UsageErrorsRunNothing)
         EXPECT_EQ(result.out, u"");
     }
     EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)));
+    EXPECT_EQ(runBatchCapturing({u"--set"_s, u"Ed_Astrolathe_Title=A\nB"_s, table}).err,
+              u"astrolathe-import: --set Ed_Astrolathe_Title: the value contains a line break\n"
+              u"Try 'astrolathe-import --help'.\n"_s);
 }
 
 TEST(Batch, HelpListsTheSettingsAndColours)
