@@ -42,12 +42,11 @@ TEST(DescribePlace, QuotesALongLineAroundTheField)
     const FailurePlace place{1, 1, u"Float Value"_s, u"1001"_s, u"1004"_s, line};
     const QString quoted = QString(98, u'a') + u"12x4"_s + QString(98, u'b');
     EXPECT_EQ(describePlace(place),
-              u"Data line 1 (line 1 of the file), field \"Float Value\", columns 1001 to 1004:\n\u2026"_s + quoted +
-                  u"\u2026\n"_s + QString(99, u' ') + u"^^^^"_s);
+              u"Data line 1 (line 1 of the file), field \"Float Value\", columns 1001 to 1004:\n\u2026"_s +
+                  quoted + u"\u2026\n"_s + QString(99, u' ') + u"^^^^"_s);
 
     const FailurePlace atTheStart{1, 1, u"Name"_s, u"1"_s, u"3"_s, line};
-    EXPECT_EQ(describePlace(atTheStart).section(u'\n', 1),
-              QString(200, u'a') + u"\u2026\n^^^"_s);
+    EXPECT_EQ(describePlace(atTheStart).section(u'\n', 1), QString(200, u'a') + u"\u2026\n^^^"_s);
 
     const FailurePlace pastTheEnd{1, 1, u"String 1"_s, u"3000"_s, u"3004"_s, line};
     EXPECT_EQ(describePlace(pastTheEnd).section(u'\n', 1),
