@@ -59,8 +59,7 @@ bool takesFocus(ControlKind kind)
 } // namespace
 
 MainWindow::MainWindow(Prompts* prompts, QWidget* parent)
-    : QWidget(parent), m_format(NumberFormat::fromUserLocale()),
-      m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
+    : QWidget(parent), m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
       m_prompts(prompts ? *prompts : *m_ownPrompts), m_handlers(m_model, m_format, m_prompts, *this),
       m_about(new AboutWindow(this)), m_settingWidgets(kSettingCount, nullptr),
       m_labelWidgets(kLabels.size(), nullptr)

@@ -66,7 +66,7 @@ constexpr std::array<CustomTableTitles, 2> kCustomTableTitles = {{
 
 } // namespace
 
-WindowHandlers::WindowHandlers(SettingsModel& model, NumberFormat& format, Prompts& prompts,
+WindowHandlers::WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
                                AboutWindowControl& about)
     : m_model(model), m_format(format), m_prompts(prompts), m_about(about)
 {
@@ -113,7 +113,6 @@ bool WindowHandlers::guarded(const std::function<void()>& handler)
 void WindowHandlers::enterInputFile()
 {
     guarded([this] {
-        m_format.useDecimalPoint();
         const std::optional<QString> chosen =
             m_prompts.openFileName(QStringLiteral("Text files (*.txt)"), QDir::currentPath());
         if (chosen)
@@ -124,7 +123,6 @@ void WindowHandlers::enterInputFile()
 void WindowHandlers::openTable(const QString& path)
 {
     guarded([this, &path] {
-        m_format.useDecimalPoint();
         choose(path);
     });
 }

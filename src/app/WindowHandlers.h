@@ -15,10 +15,9 @@ namespace astrolathe {
 // window usable; settings changed before the error keep their new values.
 class WindowHandlers {
 public:
-    WindowHandlers(SettingsModel& model, NumberFormat& format, Prompts& prompts, AboutWindowControl& about);
+    WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts, AboutWindowControl& about);
 
-    // "Enter Plain Text Table File": the decimal separator becomes "." first,
-    // then the file dialog; the chosen table's bare name goes into
+    // "Enter Plain Text Table File": the file dialog; the chosen table's bare name goes into
     // Ed_EnterInputFile, its folder becomes the current directory and its data
     // description file is loaded.
     void enterInputFile();
@@ -50,7 +49,7 @@ private:
     void registerRelabelling();
 
     SettingsModel& m_model;
-    NumberFormat& m_format;
+    const NumberFormat& m_format;
     Prompts& m_prompts;
     AboutWindowControl& m_about;
     std::function<void()> m_tableChosen;

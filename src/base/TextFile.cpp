@@ -10,18 +10,75 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace astrolathe {
 
 namespace {
+
 constexpr qint64 kChunkSize = 1 << 16;
+
+// UTF-16 text decodes without complaint when a surrogate has lost its partner;
+// such a text is as broken as invalid UTF-8.
+bool hasUnpairedSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
 }
+
+QString cannotOpenMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), reason);
+}
+
+Error cannotCreate(const QString& path, const QString& reason)
+{
+    return Error(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason));
+}
+
+#ifdef Q_OS_UNIX
+// Why a file of this type is not read or replaced, or nothing for a regular file.
+QString notRegularReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return qt_error_string(EISDIR);
+    const char* kind = S_ISFIFO(mode)   ? "a named pipe (FIFO)"
+                       : S_ISSOCK(mode) ? "a socket"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                                        : "a special file";
+    return QStringLiteral("Not a regular file: it is %1").arg(QLatin1StringView(kind));
+}
+#endif
+
+} // namespace
 
 QString invalidEncodingMessage()
 {
     return QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page");
 }
 
-LineReader::LineReader(QIODevice& device) : m_device(device) {}
+LineReader::LineReader(QIODevice& device, QString name) : m_device(device), m_name(std::move(name)) {}
+
+void LineReader::failTooLong() const
+{
+    const QString where = m_name.isEmpty() ? QStringLiteral("Line %1").arg(m_lineNumber)
+                                           : QStringLiteral("Line %1 of \"%2\"").arg(m_lineNumber).arg(m_name);
+    throw Error(where + QStringLiteral(" is longer than %1 characters; no line of a table or a description "
+                                       "may be longer")
+                            .arg(kMaxLineLength));
+}
 
 void LineReader::detectEncoding()
 {
@@ -95,8 +152,10 @@ QString LineReader::decode(qsizetype from, qsizetype to)
     QStringDecoder decoder(*m_encoding,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(QByteArrayView(m_buffer).sliced(from, to - from));
-    if (decoder.hasError())
+    if (decoder.hasError() || (m_unitSize == 2 && hasUnpairedSurrogate(text)))
         throw Error(invalidEncodingMessage());
+    if (text.size() > kMaxLineLength)
+        failTooLong();
     return text;
 }
 
@@ -111,9 +170,13 @@ bool LineReader::atEnd()
 
 QString LineReader::readLine()
 {
+    ++m_lineNumber;
     for (;;) {
         const qsizetype i = findBreak(m_scanFrom);
         m_scanFrom = i;
+        // A UTF-16 unit takes at most three bytes of UTF-8 and two of UTF-16.
+        if (i - m_pos > kMaxLineLength * (m_unitSize == 1 ? 3 : 2))
+            failTooLong();
         if (i + m_unitSize > m_buffer.size()) {
             if (fill())
                 continue;
@@ -139,18 +202,33 @@ QString fullPath(const QString& path)
 
 std::unique_ptr<QFile> openForReading(const QString& path)
 {
-    auto file = std::make_unique<QFile>(path);
-    QString reason;
     // An empty name is the current directory itself, which is no file.
     if (path.isEmpty())
         throw Error(QStringLiteral("Cannot open file \"%1\". %2")
                         .arg(QDir::toNativeSeparators(QDir::currentPath() + u'/'), qt_error_string(ENOENT)));
-    if (QFileInfo(path).isDir())
-        reason = qt_error_string(EISDIR);
-    else if (!file->open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(path);
+#ifdef Q_OS_UNIX
+    // Opened without waiting, so a FIFO cannot block; its type is checked on
+    // the open file itself, so nothing can swap the file in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw Error(cannotOpenMessage(path, qt_error_string(errno)));
+    struct stat info {};
+    QString reason = fstat(fd, &info) != 0 ? qt_error_string(errno) : notRegularReason(info.st_mode);
+    if (reason.isEmpty() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        reason = qt_error_string(errno);
+    if (reason.isEmpty() && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         reason = file->errorString();
-    if (!reason.isEmpty())
-        throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), reason));
+    if (!reason.isEmpty()) {
+        ::close(fd);
+        throw Error(cannotOpenMessage(path, reason));
+    }
+#else
+    if (QFileInfo(path).isDir())
+        throw Error(cannotOpenMessage(path, qt_error_string(EISDIR)));
+    if (!file->open(QIODevice::ReadOnly))
+        throw Error(cannotOpenMessage(path, file->errorString()));
+#endif
     return file;
 }
 
@@ -186,26 +264,54 @@ void Utf8Lines::addKeyLine(QStringView key, QStringView value)
     add(value);
 }
 
+namespace {
+
+// The file that saving replaces: `path`, or the final target of a symbolic
+// link, so that the link stays a link. Fails when that is not a regular file
+// that may be written (it is never replaced then), or cannot be created.
+QString replacedFile(const QString& path)
+{
+    QString target = path;
+    for (int hops = 0; QFileInfo(target).isSymLink(); ++hops) {
+        if (hops == 40)
+            throw cannotCreate(path, qt_error_string(ELOOP));
+        target = QFileInfo(target).symLinkTarget();
+    }
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (stat(QFile::encodeName(target).constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return target;
+        throw cannotCreate(path, qt_error_string(errno));
+    }
+    if (const QString reason = notRegularReason(info.st_mode); !reason.isEmpty())
+        throw cannotCreate(path, reason);
+    // The new file takes the old one's place by a rename, which a read-only
+    // file would not stop; refuse it as creating the file in place would.
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw cannotCreate(path, qt_error_string(errno));
+    ::close(fd);
+#else
+    if (QFileInfo(target).isDir())
+        throw cannotCreate(path, qt_error_string(EISDIR));
+    if (QFileInfo::exists(target)) {
+        QFile existing(target);
+        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append))
+            throw cannotCreate(path, existing.errorString());
+    }
+#endif
+    return target;
+}
+
+} // namespace
+
 void saveFile(const QString& path, QByteArrayView bytes)
 {
-    const auto cannotCreate = [&path](const QString& reason) {
-        return Error(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason));
-    };
-    // The new file takes the old one's place by a rename, which a read-only
-    // file or a folder of that name would not stop; refuse them as creating
-    // the file in place would.
-    if (QFileInfo(path).isDir())
-        throw cannotCreate(qt_error_string(EISDIR));
-    if (QFileInfo::exists(path)) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw cannotCreate(existing.errorString());
-    }
-
     // Unbuffered, so that a failing write reports the system's reason at once.
-    QSaveFile file(path);
+    QSaveFile file(replacedFile(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw cannotCreate(file.errorString());
+        throw cannotCreate(path, file.errorString());
     const auto writeError = [&file](int error) {
         const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
         return Error(reason.isEmpty() ? QStringLiteral("Stream write error")

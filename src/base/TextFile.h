@@ -21,13 +21,18 @@ namespace astrolathe {
 // The message for a text that is not valid in its encoding.
 QString invalidEncodingMessage();
 
+// No line of a table or a description is longer than this, in UTF-16 units.
+inline constexpr qsizetype kMaxLineLength = 1 << 20;
+
 // Reads a device line by line. Lines are split on the bytes and each line is
 // decoded when it is read, so a huge file is read only as far as it is asked
 // for, and bytes after the last line read are never looked at. Fails with
-// invalidEncodingMessage() on a line that does not decode.
+// invalidEncodingMessage() on a line that does not decode (an unpaired UTF-16
+// surrogate included), and with a message naming `name` and the line number
+// as soon as a line grows past kMaxLineLength: such a line is never held.
 class LineReader {
 public:
-    explicit LineReader(QIODevice& device);
+    explicit LineReader(QIODevice& device, QString name = {});
 
     // True when no character is left to read.
     bool atEnd();
@@ -43,8 +48,11 @@ private:
     // The offset of the first CR or LF unit from `from`, or of the end of the whole units.
     qsizetype findBreak(qsizetype from) const;
     QString decode(qsizetype from, qsizetype to);
+    [[noreturn]] void failTooLong() const;
 
     QIODevice& m_device;
+    QString m_name;
+    qint64 m_lineNumber = 0;
     std::optional<QStringConverter::Encoding> m_encoding;
     qsizetype m_unitSize = 1;
     QByteArray m_buffer;
@@ -53,8 +61,10 @@ private:
     bool m_deviceDone = false;
 };
 
-// Opens a file for reading; fails with
-// "Cannot open file "<full path>". <the system's reason>".
+// Opens a regular file for reading; fails with
+// "Cannot open file "<full path>". <the system's reason>". A FIFO, socket or
+// device is never opened blindly: it fails at once, saying it is not a
+// regular file, instead of blocking or being read.
 std::unique_ptr<QFile> openForReading(const QString& path);
 
 // Collects lines as UTF-8 with CR LF after each.
@@ -75,9 +85,11 @@ private:
 
 // Replaces the file at `path` with `bytes` once they are all written; until
 // then an existing file stays as it was, and on failure no partial or temporary
-// file is left. Fails with "Cannot create file "<full path>". <reason>" when
-// the file cannot be created, and with "Stream write error: <reason>" when
-// writing fails part way.
+// file is left. A symbolic link stays a link: its target is replaced. Fails
+// with "Cannot create file "<full path>". <reason>" when the file cannot be
+// created, also when `path` (or a link's target) is a folder, FIFO, socket or
+// device, which is never replaced; and with "Stream write error: <reason>"
+// when writing fails part way.
 void saveFile(const QString& path, QByteArrayView bytes);
 
 // The absolute path of a file name as messages show it.

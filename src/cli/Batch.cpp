@@ -101,9 +101,8 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
 }
 
 // Everything before the import: steps that may fail without printing labels.
-void prepare(const Options& options, SettingsModel& model, NumberFormat& format)
+void prepare(const Options& options, SettingsModel& model)
 {
-    format.useDecimalPoint();
     // The description given on the command line is relative to where it started.
     const std::optional<QString> description =
         options.description ? std::optional(QFileInfo(*options.description).absoluteFilePath())
@@ -165,7 +164,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     }
 
     SettingsModel model;
-    NumberFormat format = NumberFormat::fromUserLocale();
+    NumberFormat format;
     const auto report = [&err](const Failure& failure) {
         err << failure.text << '\n';
         if (!failure.details.isEmpty())
@@ -173,7 +172,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 1;
     };
-    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, format); }))
+    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model); }))
         return report(*failure);
     const std::optional<Failure> failure = catchFailure([&] { RunImport(model, format); });
     const int code = failure ? report(*failure) : 0;

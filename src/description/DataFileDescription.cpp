@@ -75,9 +75,9 @@ std::vector<QString> descriptionValues(const QStringList& lines)
     return values;
 }
 
-QStringList readDescriptionLines(QIODevice& device)
+QStringList readDescriptionLines(QIODevice& device, const QString& name)
 {
-    LineReader reader(device);
+    LineReader reader(device, name);
     QStringList lines;
     while (lines.size() < kDescriptionLineCount && !reader.atEnd())
         lines.append(reader.readLine());

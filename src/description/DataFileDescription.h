@@ -34,7 +34,8 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model);
 // code is 32 or less. A line the file does not have reads as empty.
 std::vector<QString> descriptionValues(const QStringList& lines);
 
-// Reads the first 142 lines of a description; fails with the invalid-encoding message.
-QStringList readDescriptionLines(QIODevice& device);
+// Reads the first 142 lines of a description; fails with the invalid-encoding
+// message, or on a line that is too long (naming `name`).
+QStringList readDescriptionLines(QIODevice& device, const QString& name = {});
 
 } // namespace astrolathe

@@ -34,7 +34,7 @@ void ReadDataFileDescription(SettingsModel& model)
 void loadDescriptionFile(const QString& path, SettingsModel& model)
 {
     const std::unique_ptr<QFile> file = openForReading(path);
-    applyDescriptionLines(readDescriptionLines(*file), model);
+    applyDescriptionLines(readDescriptionLines(*file, fullPath(path)), model);
 }
 
 } // namespace astrolathe

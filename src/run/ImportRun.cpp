@@ -19,9 +19,10 @@ namespace {
 
 DataLines readTable(const SettingsModel& model)
 {
-    const std::unique_ptr<QFile> file = openForReading(model.text(setting("Ed_EnterInputFile")));
+    const QString& path = model.text(setting("Ed_EnterInputFile"));
+    const std::unique_ptr<QFile> file = openForReading(path);
     const int skip = toInteger(model.text(setting("Ed_LinesToSkip")));
-    LineReader reader(*file);
+    LineReader reader(*file, fullPath(path));
     return readDataLines(reader, skip);
 }
 

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -186,6 +187,26 @@ private slots:
         QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"0"_s);
         QCOMPARE(QDir::currentPath(), folder.path());
         QCOMPARE(window.preview().content().lines, QStringList{u"Vega"_s});
+    }
+
+    // The tests run with a German LC_NUMERIC, whose decimal separator is a comma:
+    // the window reads and writes "." all the same, from the start.
+    void numbersUseTheDecimalPointWhateverTheLocale()
+    {
+        QCOMPARE(QLocale::system().decimalPoint(), u","_s);
+        ScratchFolder folder;
+        QDir::setCurrent(folder.path());
+        writeBytes(folder.path(u"cat.txt"_s), "A 33.2\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.model().setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.model().setText(setting("Ed_Dist_Start"), u"3"_s);
+        window.model().setText(setting("Ed_Dist_End"), u"6"_s);
+        window.model().setChecked(setting("ChBx_DimensionlessHParameter"), true);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors, QStringList());
+        QVERIFY(readBytes(u"OUT_Galaxy.txt"_s).contains("Distance ( ly)               47.43\r\n"));
     }
 
     void errorsGoToTheErrorBoxAndTheWindowStaysUsable()

@@ -41,7 +41,7 @@ protected:
 
     ScratchFolder folder;
     SettingsModel model;
-    NumberFormat format{u','};
+    NumberFormat format;
     FakePrompts prompts;
     FakeAboutWindow about;
     WindowHandlers handlers{model, format, prompts, about};
@@ -91,10 +91,9 @@ TEST_F(WindowHandlersTest, CustomTableKeepsTheTitlesOfTheMethodLastLeft)
     EXPECT_EQ(customTableLabels(), string1) << "the handler of the method left runs first";
 }
 
-TEST_F(WindowHandlersTest, CancellingTheDialogOnlySetsTheDecimalPoint)
+TEST_F(WindowHandlersTest, CancellingTheDialogChangesNothing)
 {
     handlers.enterInputFile();
-    EXPECT_EQ(format.decimalSeparator(), u'.');
     EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt) in "_s + QDir::currentPath()});
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"");
     EXPECT_TRUE(prompts.errors.isEmpty());
@@ -177,26 +176,15 @@ TEST_F(WindowHandlersTest, RunErrorsGoToTheErrorBoxWithTheirFullStop)
 
 TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)
 {
-    useTable("Name  Mag\n----  ---\nVega  0,03\nDeneb 1,2x\n");
+    useTable("Name  Mag\n----  ---\nVega  0.03\nDeneb 1.2x\n");
     model.setText(setting("Ed_LinesToSkip"), u"2"_s);
     model.setText(setting("Ed_FloatV_Start"), u"7"_s);
     model.setText(setting("Ed_FloatV_End"), u"10"_s);
     handlers.start();
-    EXPECT_EQ(prompts.errors, QStringList{u"'1,2x' is not a valid floating point value."_s});
+    EXPECT_EQ(prompts.errors, QStringList{u"'1.2x' is not a valid floating point value."_s});
     EXPECT_EQ(prompts.errorDetails,
               QStringList{u"Data line 2 (line 4 of the file), field \"Float Value\", columns 7 "
-                          u"to 10:\nDeneb 1,2x\n      ^^^^"_s});
-}
-
-TEST_F(WindowHandlersTest, BeforeTheFirstChoiceNumbersUseTheLocalesSeparator)
-{
-    useTable("A 1,5\n");
-    model.setText(setting("Ed_LinesToSkip"), u"0"_s);
-    model.setText(setting("Ed_Dist_Start"), u"3"_s);
-    model.setText(setting("Ed_Dist_End"), u"5"_s);
-    handlers.start();
-    EXPECT_TRUE(prompts.errors.isEmpty());
-    EXPECT_TRUE(readBytes(u"OUT_Galaxy.txt"_s).contains("Distance ( ly)               1,50\r\n"));
+                          u"to 10:\nDeneb 1.2x\n      ^^^^"_s});
 }
 
 TEST_F(WindowHandlersTest, AboutToggles)

@@ -180,15 +180,23 @@ ChildRun batchProcess(const QString& table, const QString& errFile)
     });
 }
 
+// A line is never held past a mebi-character: a 100 MB line stops the run
+// there with the file's name and the line number.
 TEST(HostileTable, AHundredMegabyteLine)
 {
     ScratchFolder folder;
     writeBytes(folder.path(u"table.txt"_s), QByteArray(100 << 20, 'x') + "\n");
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_s), kOldDatafile);
     const ChildRun run = batchProcess(folder.path(u"table.txt"_s), folder.path(u"err"_s));
     std::printf("100 MB line: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
-    EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(readBytes(folder.path(u"err"_s)), "");
-    EXPECT_TRUE(readBytes(folder.path(u"OUT_Galaxy.txt"_s)).contains("Name                         x\r\n"));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(readBytes(folder.path(u"err"_s)),
+              "Line 1 of \"" + folder.path(u"table.txt"_s).toUtf8() +
+                  "\" is longer than 1048576 characters; no line of a table or a description may be longer.\n");
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
+    EXPECT_LT(run.peakKiB, 100 * 1024);
+#endif
 }
 
 TEST(HostileTable, TenMillionEmptyLinesStopAtTheFirstLineTooMany)
