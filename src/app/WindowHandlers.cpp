@@ -122,9 +122,7 @@ void WindowHandlers::enterInputFile()
 
 void WindowHandlers::openTable(const QString& path)
 {
-    guarded([this, &path] {
-        choose(path);
-    });
+    guarded([this, &path] { choose(path); });
 }
 
 void WindowHandlers::choose(const QString& path)
