@@ -15,7 +15,8 @@ namespace astrolathe {
 // window usable; settings changed before the error keep their new values.
 class WindowHandlers {
 public:
-    WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts, AboutWindowControl& about);
+    WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
+                   AboutWindowControl& about);
 
     // "Enter Plain Text Table File": the file dialog; the chosen table's bare name goes into
     // Ed_EnterInputFile, its folder becomes the current directory and its data
