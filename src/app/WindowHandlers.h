@@ -8,19 +8,18 @@
 
 namespace astrolathe {
 
-// The behaviour of the main window, without widgets: what each button does and
-// how the coordinate rows, the distance row and the custom colour table are
-// retitled when their radio buttons change (hung on the model's change
-// handlers). Every handler reports an error in the error box and leaves the
-// window usable; settings changed before the error keep their new values.
+// The behaviour of the main window, without widgets: what each button does.
+// The rows are retitled by the model's change handlers (run/Relabelling.h).
+// Every handler reports an error in the error box and leaves the window
+// usable; settings changed before the error keep their new values.
 class WindowHandlers {
 public:
     WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
                    AboutWindowControl& about);
 
-    // "Enter Plain Text Table File": the file dialog; the chosen table's bare name goes into
-    // Ed_EnterInputFile, its folder becomes the current directory and its data
-    // description file is loaded.
+    // "Enter Plain Text Table File": the file dialog; the chosen table's bare
+    // name goes into Ed_EnterInputFile, its folder becomes the current
+    // directory and its data description file is loaded.
     void enterInputFile();
 
     // Opens the table at `path` as if it had been chosen in the dialog (a file
@@ -47,7 +46,6 @@ public:
 private:
     bool guarded(const std::function<void()>& handler);
     void choose(const QString& path);
-    void registerRelabelling();
 
     SettingsModel& m_model;
     const NumberFormat& m_format;

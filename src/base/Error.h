@@ -17,6 +17,14 @@ struct FailurePlace {
     QString line; // the data line as read
 };
 
+// The box whose text made a run fail, rather than a cell of the table: how a
+// person finds it ("the box \"h value =\"", "the Start box of the row
+// \"String 2\"") and the text it holds.
+struct SettingPlace {
+    QString box;
+    QString text;
+};
+
 // A failure that ends the running handler or import run. Its message is the
 // exact text shown to the user (the error box adds the final full stop).
 class Error : public std::exception {
@@ -30,10 +38,27 @@ public:
     std::optional<FailurePlace>& place() { return m_place; }
     const std::optional<FailurePlace>& place() const { return m_place; }
 
+    // Set where the text of a setting failed.
+    std::optional<SettingPlace>& setting() { return m_setting; }
+    const std::optional<SettingPlace>& setting() const { return m_setting; }
+
 private:
     QString m_message;
     std::optional<FailurePlace> m_place;
+    std::optional<SettingPlace> m_setting;
 };
+
+// Converts the text of a setting with `convert`; a failure it raises is told
+// as a failure of that box.
+template <typename Convert> auto convertSetting(const QString& box, const QString& text, Convert convert)
+{
+    try {
+        return convert(text);
+    } catch (Error& error) {
+        error.setting() = SettingPlace{box, text};
+        throw;
+    }
+}
 
 // The text the error box shows for a message: the message, followed by "."
 // unless it already ends in a character whose code is at most that of ".".

@@ -5,6 +5,7 @@
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
+#include "run/Relabelling.h"
 #include "run/SettingText.h"
 #include "run/TableChoice.h"
 #include "settings/SettingsModel.h"
@@ -164,6 +165,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     }
 
     SettingsModel model;
+    installRelabelling(model);
     NumberFormat format;
     const auto report = [&err](const Failure& failure) {
         err << failure.text << '\n';

@@ -1,6 +1,11 @@
 #include "convert/Colors.h"
 
+#include "base/Error.h"
 #include "convert/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace astrolathe {
 
@@ -47,8 +52,11 @@ QString ColorByCustomFloatRange(double value, const SettingsModel& model, const 
         const CustomColorRow row = customColorRow(r);
         if (!isActive(model, row))
             continue;
-        const double low = toNumber(model.text(row.low), format);
-        const double high = toNumber(model.text(row.high), format);
+        const auto number = [&format](const QString& text) { return toNumber(text, format); };
+        const double low = convertSetting(QStringLiteral("the Low box of custom colour row %1").arg(r),
+                                          model.text(row.low), number);
+        const double high = convertSetting(QStringLiteral("the High box of custom colour row %1").arg(r),
+                                           model.text(row.high), number);
         if (low <= value && value <= high)
             color = model.colorName(row.color);
     }
@@ -78,10 +86,24 @@ GradientBins BuildGradientBins(const std::vector<double>& values, bool purpleLow
     }
     const double range = maximum - minimum;
     const double width = (range + range * 0.02) / 7;
+    std::array<double, 8> edges;
+    for (int j = 0; j <= 7; ++j)
+        edges[j] = minimum + j * width;
+    // Values near the largest doubles overflow that arithmetic although they
+    // are finite; the edges are then worked out on halves, and the top edge,
+    // 2 % above the maximum, stops at the largest double.
+    if (std::isfinite(minimum) && std::isfinite(maximum) &&
+        !std::all_of(edges.begin(), edges.end(), [](double edge) { return std::isfinite(edge); })) {
+        const double halfRange = maximum / 2 - minimum / 2;
+        const double halfWidth = (halfRange + halfRange * 0.02) / 7;
+        constexpr double largest = std::numeric_limits<double>::max();
+        for (int j = 0; j <= 7; ++j)
+            edges[j] = std::clamp(2 * (minimum / 2 + j * halfWidth), -largest, largest);
+    }
     GradientBins bins;
     for (int j = 0; j < 7; ++j) {
-        bins[j].low = minimum + j * width;
-        bins[j].high = minimum + (j + 1) * width;
+        bins[j].low = edges[j];
+        bins[j].high = edges[j + 1];
         bins[j].color = QString::fromUtf16(kGradientColors[purpleLow ? j : 6 - j]);
     }
     return bins;

@@ -38,7 +38,8 @@ using GradientBins = std::array<GradientBin, 7>;
 
 // Bin j spans minimum + j*w to minimum + (j+1)*w with w = (range + range*0.02)/7,
 // so the maximum lies inside bin 6. Purple is bin 0 when `purpleLow`, else bin 6.
-// `values` holds at least one value.
+// `values` holds at least one value. For finite values the edges are finite:
+// where that arithmetic would overflow, they are worked out on halves instead.
 GradientBins BuildGradientBins(const std::vector<double>& values, bool purpleLow);
 
 // The colour of the last bin with low <= value <= high (a value on a shared edge

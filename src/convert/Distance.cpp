@@ -1,6 +1,9 @@
 #include "convert/Distance.h"
 
+#include "base/Error.h"
 #include "convert/NumberText.h"
+
+#include <cmath>
 
 #include <array>
 #include <utility>
@@ -10,10 +13,31 @@ namespace astrolathe {
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format)
 {
     double d = distance;
-    if (model.isChecked(setting("ChBx_DimensionlessHParameter")))
-        d = d / toNumber(model.text(setting("Ed_DimensionlessHParameter")), format);
-    if (model.isChecked(setting("RB_DistU_z")))
-        d = (d * kSpeedOfLightKmPerS) / toDouble(model.text(setting("Ed_HubbleConstant")), format);
+    if (model.isChecked(setting("ChBx_DimensionlessHParameter"))) {
+        const QString box = QStringLiteral("the box \"h value =\"");
+        d = d /
+            convertSetting(box, model.text(setting("Ed_DimensionlessHParameter")), [&](const QString& text) {
+                const double h = toNumber(text, format);
+                if (h == 0 || !std::isfinite(h))
+                    throw Error(
+                        QStringLiteral("The h value '%1' is %2: the distances cannot be divided by it")
+                            .arg(text, h == 0 ? u"zero" : u"not a finite number"));
+                return h;
+            });
+    }
+    if (model.isChecked(setting("RB_DistU_z"))) {
+        const QString box = QStringLiteral("the box \"Hubble Constant (km/s/Mpc):\"");
+        const double hubbleConstant =
+            convertSetting(box, model.text(setting("Ed_HubbleConstant")), [&](const QString& text) {
+                const double value = toDouble(text, format);
+                if (value == 0 || !std::isfinite(value))
+                    throw Error(QStringLiteral("The Hubble Constant '%1' is %2: a redshift cannot be turned "
+                                               "into a distance with it")
+                                    .arg(text, value == 0 ? u"zero" : u"not a finite number"));
+                return value;
+            });
+        d = (d * kSpeedOfLightKmPerS) / hubbleConstant;
+    }
     return d;
 }
 

@@ -15,8 +15,9 @@ inline constexpr double kSpeedOfLightKmPerS = 299792.458;
 // "Apply Dimensionless Hubble Parameter h" is checked, then, for redshift
 // input, times c and divided by the Hubble constant. Each box is parsed only
 // when used: a bad h fails with "'<text>' is not a valid floating point value",
-// a bad Hubble constant with "... for Double type". Division by zero gives an
-// infinite or not-a-number value, no failure.
+// a bad Hubble constant with "... for Double type". An h or a Hubble constant
+// that is zero or not finite fails too, naming the box and why: the datafile
+// never holds an infinite or not-a-number distance.
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format);
 
 // The unit of the distances in the datafile: the first selected unit button

@@ -6,6 +6,7 @@
 #include "convert/NumberText.h"
 #include "import/Fields.h"
 
+#include <cmath>
 #include <optional>
 
 namespace astrolathe {
@@ -99,12 +100,9 @@ public:
     // Where the parse stands: the field being read and the line.
     FailurePlace place() const
     {
+        if (m_field)
+            return fieldPlace(m_model, *m_field, m_entry.Line);
         FailurePlace place;
-        if (m_field) {
-            place.field = fieldCaption(m_model, *m_field);
-            place.startText = m_model.text(m_field->start);
-            place.endText = m_model.text(m_field->end);
-        }
         place.line = m_entry.Line;
         return place;
     }
@@ -115,8 +113,13 @@ private:
     int integerSetting(SettingId id)
     {
         std::optional<int>& cached = m_integers[static_cast<std::size_t>(id.index)];
-        if (!cached)
-            cached = toInteger(m_model.text(id));
+        if (!cached) {
+            const QString box =
+                QStringLiteral("the %1 box of the row \"%2\"")
+                    .arg(id == m_field->start ? u"Start" : u"End", fieldCaption(m_model, *m_field));
+            cached =
+                convertSetting(box, m_model.text(id), [](const QString& text) { return toInteger(text); });
+        }
         return *cached;
     }
 
@@ -144,7 +147,34 @@ private:
             return std::nullopt;
         if (text)
             *text = *cut;
-        return toNumber(*cut, m_format);
+        return finiteNumber(*cut);
+    }
+
+    // The number format reads INF and NAN, but no datafile may hold them.
+    double finiteNumber(QStringView text) const
+    {
+        const double value = toNumber(text, m_format);
+        if (!std::isfinite(value))
+            throw Error(QStringLiteral("'%1' is not a finite number; the datafile holds only finite numbers")
+                            .arg(text));
+        return value;
+    }
+
+    // Finite parts can still add up to more than the largest double; the
+    // failure is placed at the quantity's main field.
+    double requireFinite(double value, QStringView quantity, const FieldDef& mainField)
+    {
+        m_field = &mainField;
+        if (!std::isfinite(value))
+            throw Error(QStringLiteral("The %1 of this object overflows: its parts add up to more than the "
+                                       "largest number the datafile can hold")
+                            .arg(quantity));
+        return value;
+    }
+
+    bool isEquatorial() const
+    {
+        return !m_model.isChecked(setting("RB_Gal")) && !m_model.isChecked(setting("RB_SuperGal"));
     }
 
     void parseName()
@@ -171,7 +201,9 @@ private:
             m_status = &messages().rah;
         const std::optional<double> minutes = numberField(fieldDef("Ed_RAM_Start"));
         const std::optional<double> seconds = numberField(fieldDef("Ed_RAS_Start"));
-        m_entry.RA = ConvertFirstCoordinate(main, minutes, seconds, m_model.isChecked(setting("RB_Equ_RAD")));
+        m_entry.RA = requireFinite(
+            ConvertFirstCoordinate(main, minutes, seconds, m_model.isChecked(setting("RB_Equ_RAD"))),
+            isEquatorial() ? u"right ascension" : u"longitude", fieldDef("Ed_RAH_Start"));
     }
 
     void parseSecondCoordinate()
@@ -182,14 +214,17 @@ private:
             m_status = &messages().decd;
         const std::optional<double> minutes = numberField(fieldDef("Ed_DecM_Start"));
         const std::optional<double> seconds = numberField(fieldDef("Ed_DecS_Start"));
-        m_entry.Dec = ConvertSecondCoordinate(degrees, minutes, seconds, beginsWithMinus(degreeText));
+        m_entry.Dec =
+            requireFinite(ConvertSecondCoordinate(degrees, minutes, seconds, beginsWithMinus(degreeText)),
+                          isEquatorial() ? u"declination" : u"latitude", fieldDef("Ed_DecD_Start"));
     }
 
     void parseDistance()
     {
         if (const auto text = field(fieldDef("Ed_Dist_Start"))) {
-            const double distance = toNumber(rightTrimmedView(*text), m_format);
-            m_entry.Dist = ConvertDistance(distance, m_model, m_format);
+            const double distance = finiteNumber(rightTrimmedView(*text));
+            m_entry.Dist = requireFinite(ConvertDistance(distance, m_model, m_format), u"distance",
+                                         fieldDef("Ed_Dist_Start"));
             m_status = &messages().distance;
         }
     }
@@ -257,6 +292,16 @@ std::optional<Columns> cutColumns(qint64 start, qint64 end, qsizetype length)
     if (first > length || count <= 0)
         return std::nullopt;
     return Columns{first, std::min<qint64>(first + count - 1, length)};
+}
+
+FailurePlace fieldPlace(const SettingsModel& model, const FieldDef& field, const QString& line)
+{
+    FailurePlace place;
+    place.field = fieldCaption(model, field);
+    place.startText = model.text(field.start);
+    place.endText = model.text(field.end);
+    place.line = line;
+    return place;
 }
 
 QString Cut(QStringView line, qint64 start, qint64 count)

@@ -38,6 +38,12 @@ QString RightTrim(QStringView text);
 // Every letter lowered, then an ASCII a-z first character raised.
 QString NameToLowerCase(QStringView name);
 
+struct FieldDef;
+
+// The place of a failure in `field` of a data line: its caption as the window
+// shows it now, its boxes and the line (the run adds the line numbers).
+FailurePlace fieldPlace(const SettingsModel& model, const FieldDef& field, const QString& line);
+
 // Parses the entries of one run, in order.
 class EntryParser {
 public:

@@ -56,13 +56,26 @@ std::optional<Failure> catchFailure(const std::function<void()>& action)
         action();
         return std::nullopt;
     } catch (const Error& error) {
-        return Failure{errorBoxText(error.message()),
-                       error.place() ? describePlace(*error.place()) : QString()};
+        return Failure{errorBoxText(error.message()), describeWhere(error)};
     } catch (const std::bad_alloc&) {
         return Failure{QStringLiteral("Out of memory: stopped before any file was written."), {}};
     } catch (const std::exception& error) {
         return Failure{errorBoxText(QString::fromLocal8Bit(error.what())), {}};
     }
+}
+
+QString describeWhere(const Error& error)
+{
+    if (const std::optional<SettingPlace>& setting = error.setting()) {
+        const QString box = QStringLiteral("%1 holds '%2'").arg(setting->box, setting->text);
+        if (const std::optional<FailurePlace>& place = error.place())
+            return QStringLiteral("Data line %1 (line %2 of the file): %3")
+                .arg(place->dataLine)
+                .arg(place->fileLine)
+                .arg(box);
+        return box.front().toUpper() + box.mid(1);
+    }
+    return error.place() ? describePlace(*error.place()) : QString();
 }
 
 QString describePlace(const FailurePlace& place)

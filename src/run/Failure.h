@@ -23,6 +23,11 @@ struct Failure {
 // abort.
 std::optional<Failure> catchFailure(const std::function<void()>& action);
 
+// Where a failure happened, for a person: the box whose text failed (after the
+// data line that first read it), or else the place in the table; empty when
+// the failure has neither.
+QString describeWhere(const Error& error);
+
 // The place of a failure in a few lines: the data line and the file line, the
 // field and its columns, then the line with the field's columns marked below
 // it (a tab shown as an arrow, so the marks stay under their columns).

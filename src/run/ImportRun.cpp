@@ -6,11 +6,13 @@
 #include "convert/NumberText.h"
 #include "datafile/DatafileWriter.h"
 #include "import/EntryParser.h"
+#include "import/Fields.h"
 #include "import/TableReader.h"
 
 #include <QFile>
 #include <QScopeGuard>
 
+#include <cmath>
 #include <optional>
 
 namespace astrolathe {
@@ -21,7 +23,9 @@ DataLines readTable(const SettingsModel& model)
 {
     const QString& path = model.text(setting("Ed_EnterInputFile"));
     const std::unique_ptr<QFile> file = openForReading(path);
-    const int skip = toInteger(model.text(setting("Ed_LinesToSkip")));
+    const int skip = convertSetting(QStringLiteral("the box \"Number of First Lines To Skip:\""),
+                                    model.text(setting("Ed_LinesToSkip")),
+                                    [](const QString& text) { return toInteger(text); });
     LineReader reader(*file, fullPath(path));
     return readDataLines(reader, skip);
 }
@@ -33,6 +37,12 @@ void setCountLabels(SettingsModel& model, const ObjectTable& table)
     model.setLabelText(label("Lb_FirstDataLineRead"),
                        QStringLiteral("First Data Line = ") + table.front().Line);
     model.setLabelText(label("Lb_LastDataLineRead"), QStringLiteral("Last Data Line = ") + table.back().Line);
+}
+
+void locate(FailurePlace& place, const DataLines& lines, int dataLine)
+{
+    place.dataLine = dataLine;
+    place.fileLine = static_cast<long long>(lines.skippedLines) + dataLine;
 }
 
 // The status label shows the last item that parsed, also when parsing fails.
@@ -51,19 +61,40 @@ void parseAll(DataLines& lines, SettingsModel& model, const NumberFormat& format
             parser.parse(entry, status);
         }
     } catch (Error& error) {
-        if (error.place()) {
-            error.place()->dataLine = dataLine;
-            error.place()->fileLine = static_cast<long long>(lines.skippedLines) + dataLine;
-        }
+        if (error.place())
+            locate(*error.place(), lines, dataLine);
         throw;
     }
 }
 
-std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsModel& model)
+// The gradient's limits are written into the legend, so every float value
+// must be finite; INF and NAN parse, and stop the run here at their line.
+void requireFiniteFloatValues(const DataLines& lines, const SettingsModel& model)
+{
+    for (std::size_t i = 0; i < lines.table.size(); ++i) {
+        const ObjectEntry& entry = lines.table[i];
+        if (std::isfinite(entry.FloatV))
+            continue;
+        const FieldDef& field = fieldDef("Ed_FloatV_Start");
+        const qint64 start = toInteger(model.text(field.start));
+        const qint64 end = toInteger(model.text(field.end));
+        Error error(
+            QStringLiteral("The float value '%1' is not a finite number: the limits of the gradient in "
+                           "the legend must be finite")
+                .arg(RightTrim(Cut(entry.Line, start, end - start + 1))));
+        error.place() = fieldPlace(model, field, entry.Line);
+        locate(*error.place(), lines, static_cast<int>(i) + 1);
+        throw error;
+    }
+}
+
+std::optional<GradientBins> colorByGradient(DataLines& lines, const SettingsModel& model)
 {
     const bool purpleLow = model.isChecked(setting("RB_CSph_FloatV_PurpleLow"));
     if (!purpleLow && !model.isChecked(setting("RB_CSph_FloatV_PurpleHigh")))
         return std::nullopt;
+    requireFiniteFloatValues(lines, model);
+    ObjectTable& table = lines.table;
     std::vector<double> values;
     values.reserve(table.size());
     for (const ObjectEntry& entry : table)
@@ -84,7 +115,7 @@ void RunImport(SettingsModel& model, const NumberFormat& format)
     ObjectTable& table = lines.table;
     setCountLabels(model, table);
     parseAll(lines, model, format);
-    const std::optional<GradientBins> bins = colorByGradient(table, model);
+    const std::optional<GradientBins> bins = colorByGradient(lines, model);
 
     Utf8Lines datafile;
     datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);

@@ -9,8 +9,10 @@ namespace astrolathe {
 // Chooses the table at `path`, as "Enter Plain Text Table File" does after its
 // dialog: its folder becomes the current directory, its bare file name goes
 // into Ed_EnterInputFile, and its data description file is loaded when there
-// is one. Fails with "File does not exist." when no file is there; the box and
-// the current directory then stay as they were.
+// is one. Fails with "File does not exist." when nothing (or a folder) is
+// there, with "Cannot open file ..." and the reason when something is there
+// that cannot be read as a regular file, and when the file name holds a line
+// break; the box and the current directory then stay as they were.
 void chooseTable(SettingsModel& model, const QString& path);
 
 } // namespace astrolathe

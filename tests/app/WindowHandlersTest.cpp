@@ -171,7 +171,8 @@ TEST_F(WindowHandlersTest, RunErrorsGoToTheErrorBoxWithTheirFullStop)
     model.setText(setting("Ed_LinesToSkip"), u"five"_s);
     handlers.start();
     EXPECT_EQ(prompts.errors, QStringList{u"'five' is not a valid integer value."_s});
-    EXPECT_EQ(prompts.errorDetails, QStringList{QString()}) << "not a failure on a data line";
+    EXPECT_EQ(prompts.errorDetails,
+              QStringList{u"The box \"Number of First Lines To Skip:\" holds 'five'"_s});
 }
 
 TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)

@@ -46,16 +46,16 @@ const FailureCase kCases[] = {
      u"Read Status Last Input Item: DecD OK\n"_s},
     {"EndBoxOfAnOffField", kThreeLines, with(kThreeLineRanges, {u"Ed_String2_End=nine"_s}),
      u"'nine' is not a valid integer value.\n"
-     u"Data line 1 (line 1 of the file), field \"String 2\", Start box '0', End box 'nine':\nA 10 +41 1.5\n"_s,
+     u"Data line 1 (line 1 of the file): the End box of the row \"String 2\" holds 'nine'\n"_s,
      kThreeLineCounts + u"Read Status Last Input Item: Distance OK\n"_s},
     {"HubbleConstant", kThreeLines, with(kThreeLineRanges, {u"RB_DistU_z=true"_s, u"Ed_HubbleConstant=7O"_s}),
      u"'7O' is not a valid floating point value for Double type.\n"
-     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_s,
+     u"Data line 1 (line 1 of the file): the box \"Hubble Constant (km/s/Mpc):\" holds '7O'\n"_s,
      kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_s},
     {"HParameter", kThreeLines,
      with(kThreeLineRanges, {u"ChBx_DimensionlessHParameter=true"_s, u"Ed_DimensionlessHParameter=0,7"_s}),
      u"'0,7' is not a valid floating point value.\n"
-     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41 1.5\n         ^^^\n"_s,
+     u"Data line 1 (line 1 of the file): the box \"h value =\" holds '0,7'\n"_s,
      kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_s},
     {"CustomHighParsedEvenBelowLow",
      "A 1\n",
@@ -63,7 +63,7 @@ const FailureCase kCases[] = {
       u"RB_CSph_CustomRange_FloatV=true"_s, u"CBx_CustomColor03=Red"_s, u"Ed_CustomColor03_Low=5"_s,
       u"Ed_CustomColor03_High=high"_s},
      u"'high' is not a valid floating point value.\n"
-     u"Data line 1 (line 1 of the file), field \"Float Value\", columns 3 to 4:\nA 1\n  ^\n"_s,
+     u"Data line 1 (line 1 of the file): the High box of custom colour row 3 holds 'high'\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = A 1\nLast Data Line = A 1\nRead Status Last Input Item: Name OK\n"_s},
     {"PlaceCountsSkippedLinesAndShowsTabs",
      "head\nhead\nA\t12\n",
@@ -75,7 +75,7 @@ const FailureCase kCases[] = {
     {"SkipCountWithATrailingBlank",
      kThreeLines,
      {u"Ed_LinesToSkip=3 "_s},
-     u"'3 ' is not a valid integer value.\n"_s,
+     u"'3 ' is not a valid integer value.\nThe box \"Number of First Lines To Skip:\" holds '3 '\n"_s,
      kStartLabels},
     {"Latin1Table",
      "caf\xE9 1\n",
@@ -88,6 +88,49 @@ const FailureCase kCases[] = {
      u"'' is not a valid floating point value.\nData line 1 (line 1 of the file), field \"RA (Hours/Deg):\", "
      u"columns 1 to 2:\n\n(the line ends before column 1)\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = \nLast Data Line = \nRead Status Last Input Item: Name OK\n"_s},
+    // No infinite or not-a-number value is ever written into a datafile.
+    {"InfiniteRightAscension",
+     "A INF\n",
+     {u"Ed_LinesToSkip=0"_s, u"Ed_RAH_Start=3"_s, u"Ed_RAH_End=5"_s},
+     u"'INF' is not a finite number; the datafile holds only finite numbers.\n"
+     u"Data line 1 (line 1 of the file), field \"RA (Hours/Deg):\", columns 3 to 5:\nA INF\n  ^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A INF\nLast Data Line = A INF\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
+    {"LatitudeThatOverflows",
+     "A 1.797e308 1e308\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_Gal=true"_s, u"Ed_DecD_Start=3"_s, u"Ed_DecD_End=11"_s,
+      u"Ed_DecM_Start=13"_s, u"Ed_DecM_End=17"_s},
+     u"The latitude of this object overflows: its parts add up to more than the largest number the datafile "
+     u"can hold.\nData line 1 (line 1 of the file), field \"GLat (Deg):\", columns 3 to 11:\n"
+     u"A 1.797e308 1e308\n  ^^^^^^^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 1.797e308 1e308\nLast Data Line = A 1.797e308 "
+     u"1e308\n"
+     u"Read Status Last Input Item: DecD OK\n"_s},
+    {"RedshiftThatOverflows",
+     "A 1e308\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_DistU_z=true"_s, u"Ed_Dist_Start=3"_s, u"Ed_Dist_End=7"_s},
+     u"The distance of this object overflows: its parts add up to more than the largest number the datafile "
+     u"can hold.\nData line 1 (line 1 of the file), field \"Distance (Mpc)\", columns 3 to 7:\nA 1e308\n"
+     u"  ^^^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 1e308\nLast Data Line = A 1e308\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
+    {"NotANumberUnderAGradient",
+     "A 1.5\nB NaN\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_CSph_FloatV_PurpleLow=true"_s, u"Ed_FloatV_Start=3"_s,
+      u"Ed_FloatV_End=5"_s},
+     u"The float value 'NaN' is not a finite number: the limits of the gradient in the legend must be "
+     u"finite.\n"
+     u"Data line 2 (line 2 of the file), field \"Float Value\", columns 3 to 5:\nB NaN\n  ^^^\n"_s,
+     u"Number of Data Lines Read = 2\nFirst Data Line = A 1.5\nLast Data Line = B NaN\n"
+     u"Read Status Last Input Item: FloatV OK\n"_s},
+    {"ZeroHubbleConstant",
+     "A 0.01\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_DistU_z=true"_s, u"Ed_HubbleConstant=0"_s, u"Ed_Dist_Start=3"_s,
+      u"Ed_Dist_End=6"_s},
+     u"The Hubble Constant '0' is zero: a redshift cannot be turned into a distance with it.\n"
+     u"Data line 1 (line 1 of the file): the box \"Hubble Constant (km/s/Mpc):\" holds '0'\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 0.01\nLast Data Line = A 0.01\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)

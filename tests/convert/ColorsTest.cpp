@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe {
@@ -69,6 +71,27 @@ TEST(Gradient, EqualValuesAllTakeTheLastBin)
 {
     EXPECT_EQ(ColorByGradient(4, BuildGradientBins({4, 4}, true)), u"Red");
     EXPECT_EQ(ColorByGradient(4, BuildGradientBins({4}, false)), u"Purple");
+}
+
+// Values near the largest doubles overflow the documented arithmetic; the
+// edges stay finite, the outer ones are the extremes, and the colours run
+// from end to end.
+TEST(Gradient, ExtremeValuesGiveFiniteEdges)
+{
+    constexpr double big = 1.7e308;
+    for (const std::vector<double>& values :
+         std::vector<std::vector<double>>{{-big, 0, big}, {big, 1.79e308}}) {
+        const GradientBins bins = BuildGradientBins(values, true);
+        for (const GradientBin& bin : bins) {
+            EXPECT_TRUE(std::isfinite(bin.low) && std::isfinite(bin.high)) << bin.low << " " << bin.high;
+            EXPECT_LT(bin.low, bin.high);
+        }
+        EXPECT_EQ(bins[0].low, values.front());
+        EXPECT_EQ(ColorByGradient(values.front(), bins), u"Purple");
+        EXPECT_EQ(ColorByGradient(values.back(), bins), u"Red");
+    }
+    const GradientBins symmetric = BuildGradientBins({-big, 0, big}, true);
+    EXPECT_EQ(ColorByGradient(0, symmetric), u"Green");
 }
 
 TEST(SunColor, YellowOnlyUnderSpectralTypes)

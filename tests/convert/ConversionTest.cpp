@@ -1,3 +1,5 @@
+#include "../support/TestSupport.h"
+
 #include "convert/Coordinates.h"
 #include "convert/Distance.h"
 #include "convert/FormatFixed.h"
@@ -10,6 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace astrolathe {
 namespace {
+
+using test::failureOf;
 
 const NumberFormat kDot(u'.');
 
@@ -45,10 +49,32 @@ TEST(ConvertDistance, HParameterAndRedshift)
     EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"61.18");
     model.setChecked(setting("ChBx_DimensionlessHParameter"), false);
     EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"42.83");
-    model.setText(setting("Ed_HubbleConstant"), u"0"_s);
-    EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"INF");
-    EXPECT_EQ(FormatFixed(ConvertDistance(0, model, kDot), 2, kDot), u"NAN");
-    EXPECT_EQ(FormatFixed(ConvertDistance(-0.01, model, kDot), 2, kDot), u"-INF");
+}
+
+// A zero or infinite h or Hubble constant would write INF or NAN distances.
+TEST(ConvertDistance, ZeroOrInfiniteBoxesFailNamingTheBox)
+{
+    SettingsModel model;
+    model.setChecked(setting("RB_DistU_z"), true);
+    for (const char16_t* text : {u"0", u"-0.0"}) {
+        model.setText(setting("Ed_HubbleConstant"), QString::fromUtf16(text));
+        EXPECT_EQ(failureOf([&] { ConvertDistance(0.01, model, kDot); }),
+                  u"The Hubble Constant '"_s + QString::fromUtf16(text) +
+                      u"' is zero: a redshift cannot be turned into a distance with it"_s);
+    }
+    model.setText(setting("Ed_HubbleConstant"), u"INF"_s);
+    EXPECT_EQ(
+        failureOf([&] { ConvertDistance(0, model, kDot); }),
+        u"The Hubble Constant 'INF' is not a finite number: a redshift cannot be turned into a distance "
+        u"with it"_s);
+    model.setText(setting("Ed_HubbleConstant"), u"70"_s);
+    model.setChecked(setting("ChBx_DimensionlessHParameter"), true);
+    model.setText(setting("Ed_DimensionlessHParameter"), u"0"_s);
+    EXPECT_EQ(failureOf([&] { ConvertDistance(0.01, model, kDot); }),
+              u"The h value '0' is zero: the distances cannot be divided by it"_s);
+    model.setText(setting("Ed_DimensionlessHParameter"), u"nan"_s);
+    EXPECT_EQ(failureOf([&] { ConvertDistance(0.01, model, kDot); }),
+              u"The h value 'nan' is not a finite number: the distances cannot be divided by it"_s);
 }
 
 TEST(DistanceUnitText, FirstSelectedUnit)
