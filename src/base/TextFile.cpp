@@ -53,7 +53,7 @@ QString notRegularReason(mode_t mode)
         return {};
     if (S_ISDIR(mode))
         return qt_error_string(EISDIR);
-    const char* kind = S_ISFIFO(mode)   ? "a named pipe (FIFO)"
+    const char* kind = S_ISFIFO(mode)   ? "a FIFO"
                        : S_ISSOCK(mode) ? "a socket"
                        : S_ISCHR(mode)  ? "a character device"
                        : S_ISBLK(mode)  ? "a block device"
@@ -73,8 +73,9 @@ LineReader::LineReader(QIODevice& device, QString name) : m_device(device), m_na
 
 void LineReader::failTooLong() const
 {
-    const QString where = m_name.isEmpty() ? QStringLiteral("Line %1").arg(m_lineNumber)
-                                           : QStringLiteral("Line %1 of \"%2\"").arg(m_lineNumber).arg(m_name);
+    const QString where = m_name.isEmpty()
+                              ? QStringLiteral("Line %1").arg(m_lineNumber)
+                              : QStringLiteral("Line %1 of \"%2\"").arg(m_lineNumber).arg(m_name);
     throw Error(where + QStringLiteral(" is longer than %1 characters; no line of a table or a description "
                                        "may be longer")
                             .arg(kMaxLineLength));
@@ -288,7 +289,8 @@ QString replacedFile(const QString& path)
         throw cannotCreate(path, reason);
     // The new file takes the old one's place by a rename, which a read-only
     // file would not stop; refuse it as creating the file in place would.
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw cannotCreate(path, qt_error_string(errno));
     ::close(fd);

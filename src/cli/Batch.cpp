@@ -117,6 +117,18 @@ void prepare(const Options& options, SettingsModel& model)
         WriteDataFileDescription(model);
 }
 
+// Output that never arrives (a full disk, a closed stdout) is a failure:
+// a script must not take the run's labels for read.
+int flushed(QTextStream& out, QTextStream& err, int code)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return code;
+    err << "Cannot write to standard output.\n";
+    err.flush();
+    return 1;
+}
+
 } // namespace
 
 int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -139,13 +151,11 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         out << usageText();
-        out.flush();
-        return 0;
+        return flushed(out, err, 0);
     }
     if (parser.isSet(version)) {
         out << "astrolathe-import " << kAstrolatheVersion << '\n';
-        out.flush();
-        return 0;
+        return flushed(out, err, 0);
     }
     if (parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("expected exactly one TABLE"));
@@ -180,8 +190,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     const int code = failure ? report(*failure) : 0;
     for (const LabelId id : kStatusLabels)
         out << model.labelText(id) << '\n';
-    out.flush();
-    return code;
+    return flushed(out, err, code);
 }
 
 } // namespace astrolathe

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -22,6 +23,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,13 +83,18 @@ QByteArray pseudoRandomBytes(int count, std::uint32_t seed)
     return bytes;
 }
 
-TEST(HostileTable, BinaryLatin1AndHalfUtf16AreEncodingErrors)
+TEST(HostileTable, BinaryLatin1AndBrokenUtf16AreEncodingErrors)
 {
     QByteArray oddUtf16("\xFF\xFE"
                         "a\0b\0\n\0c",
                         9);
+    // A high surrogate followed by "B": UTF-16 that has lost half a character.
+    const QByteArray unpairedSurrogate("\xFF\xFE"
+                                       "A\0\x00\xD8"
+                                       "B\0\n\0",
+                                       10);
     for (const QByteArray& table :
-         {pseudoRandomBytes(65536, 7), QByteArray("Vega \xE9toile 0.03\n"), oddUtf16}) {
+         {pseudoRandomBytes(65536, 7), QByteArray("Vega \xE9toile 0.03\n"), oddUtf16, unpairedSurrogate}) {
         const Scene scene(table);
         const BatchResult result = scene.run();
         EXPECT_EQ(result.code, 1);
@@ -163,21 +170,30 @@ int importIn(const QString& folder, const QString& messageFile)
 }
 
 // The batch program in a process of its own, so that its peak memory is its
-// own: stdout is dropped, stderr goes to `errFile`.
-ChildRun batchProcess(const QString& table, const QString& errFile)
+// own: stdout is dropped, stderr goes to `errFile`. An alarm ends a program
+// that hangs, so a hang fails its test instead of stalling the suite.
+ChildRun batchProcess(const QStringList& args, const QString& errFile, const char* outFile = "/dev/null")
 {
-    const QByteArray program = ASTROLATHE_BATCH_PROGRAM;
-    const QByteArray tableArg = table.toLocal8Bit();
+    QList<QByteArray> argv8{ASTROLATHE_BATCH_PROGRAM};
+    for (const QString& arg : args)
+        argv8.append(arg.toLocal8Bit());
     const QByteArray errPath = errFile.toLocal8Bit();
     return inChild([&] {
-        std::freopen("/dev/null", "w", stdout);
+        std::freopen(outFile, "w", stdout);
         std::freopen(errPath.constData(), "w", stderr);
-        char* const argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("--set"),
-                              const_cast<char*>("Ed_LinesToSkip=0"), const_cast<char*>(tableArg.constData()),
-                              nullptr};
-        execv(program.constData(), argv);
+        std::vector<char*> argv;
+        for (QByteArray& arg : argv8)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        alarm(10);
+        execv(argv[0], argv.data());
         return 127;
     });
+}
+
+ChildRun batchProcess(const QString& table, const QString& errFile)
+{
+    return batchProcess({u"--set"_s, u"Ed_LinesToSkip=0"_s, table}, errFile);
 }
 
 // A line is never held past a mebi-character: a 100 MB line stops the run
@@ -190,9 +206,10 @@ TEST(HostileTable, AHundredMegabyteLine)
     const ChildRun run = batchProcess(folder.path(u"table.txt"_s), folder.path(u"err"_s));
     std::printf("100 MB line: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(readBytes(folder.path(u"err"_s)),
-              "Line 1 of \"" + folder.path(u"table.txt"_s).toUtf8() +
-                  "\" is longer than 1048576 characters; no line of a table or a description may be longer.\n");
+    EXPECT_EQ(
+        readBytes(folder.path(u"err"_s)),
+        "Line 1 of \"" + folder.path(u"table.txt"_s).toUtf8() +
+            "\" is longer than 1048576 characters; no line of a table or a description may be longer.\n");
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
     EXPECT_LT(run.peakKiB, 100 * 1024);
@@ -401,6 +418,192 @@ TEST(FullDisk, AFileSizeLimitStopsTheWrite)
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
         << "table, datafile, message";
+}
+
+// Special files in every role: each run ends at once with a message, reads
+// nothing from them and replaces none of them.
+class SpecialFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeBytes(path(u"table.txt"_s), "A 1\n");
+        writeBytes(path(u"OUT_Galaxy.txt"_s), kOldDatafile);
+    }
+
+    QString path(const QString& name) const { return folder.path(name); }
+
+    void makeFifo(const QString& name) const
+    {
+        ASSERT_EQ(mkfifo(path(name).toLocal8Bit().constData(), 0644), 0) << std::strerror(errno);
+    }
+
+    void makeLink(const QString& name, const QString& target) const
+    {
+        ASSERT_EQ(symlink(target.toLocal8Bit().constData(), path(name).toLocal8Bit().constData()), 0);
+    }
+
+    // The batch program's first line on stderr; it must end within a second.
+    QString firstErrorLine(const QStringList& args) const
+    {
+        const ChildRun run = batchProcess(args, path(u"err"_s));
+        EXPECT_EQ(run.code, 1);
+        EXPECT_LT(run.seconds, 1.0);
+        return QString::fromUtf8(readBytes(path(u"err"_s))).section(u'\n', 0, 0);
+    }
+
+    QString cannot(const char* verb, const QString& name, const char* kind) const
+    {
+        return QStringLiteral("Cannot %1 file \"%2\". Not a regular file: it is %3.")
+            .arg(QLatin1StringView(verb), name.startsWith(u'/') ? name : path(name), QLatin1StringView(kind));
+    }
+
+    ScratchFolder folder;
+};
+
+constexpr const char* kFifo = "a FIFO";
+
+TEST_F(SpecialFileTest, AFifoInEveryRoleEndsAtOnce)
+{
+    makeFifo(u"pipe"_s);
+    const QString table = path(u"table.txt"_s);
+    EXPECT_EQ(firstErrorLine({path(u"pipe"_s)}), cannot("open", u"pipe"_s, kFifo)) << "as TABLE";
+    EXPECT_EQ(firstErrorLine({u"--des"_s, path(u"pipe"_s), table}), cannot("open", u"pipe"_s, kFifo));
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_EnterInputFile=pipe"_s, table}),
+              cannot("open", u"pipe"_s, kFifo));
+    makeFifo(u"other.des"_s);
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_EnterInputFile=other.txt"_s, u"--save-des"_s, table}),
+              cannot("create", u"other.des"_s, kFifo));
+    makeFifo(u"table.des"_s);
+    EXPECT_EQ(firstErrorLine({table}), cannot("open", u"table.des"_s, kFifo))
+        << "the table's own description";
+    ASSERT_TRUE(QFile::remove(path(u"table.des"_s)));
+
+    ASSERT_TRUE(QFile::remove(path(u"OUT_Galaxy.txt"_s)));
+    makeFifo(u"OUT_Galaxy.txt"_s);
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_LinesToSkip=0"_s, table}),
+              cannot("create", u"OUT_Galaxy.txt"_s, kFifo));
+    EXPECT_TRUE(QFileInfo(path(u"OUT_Galaxy.txt"_s)).isFile() == false) << "the FIFO is still a FIFO";
+}
+
+TEST_F(SpecialFileTest, DevicesAreNeverRead)
+{
+    const QString table = path(u"table.txt"_s);
+    const QString zero = u"/dev/zero"_s;
+    const QString device = cannot("open", zero, "a character device");
+    EXPECT_EQ(firstErrorLine({zero}), device);
+    EXPECT_EQ(firstErrorLine({u"--des"_s, zero, table}), device);
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_EnterInputFile=/dev/zero"_s, table}), device);
+    QStringList description = freshDescriptionLines();
+    description[5] = u"Ed_EnterInputFile            /dev/zero"_s;
+    writeBytes(path(u"table.des"_s), joinedLines(description));
+    EXPECT_EQ(firstErrorLine({table}), device) << "named on line 6 of the description";
+    EXPECT_EQ(readBytes(path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
+}
+
+// A link stays a link: a regular target (or one not there yet) is replaced,
+// anything else is refused and left as it was.
+TEST_F(SpecialFileTest, LinksAreFollowedToRegularFilesOnly)
+{
+    const QString table = path(u"table.txt"_s);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"elsewhere"_s));
+    ASSERT_TRUE(QFile::remove(path(u"OUT_Galaxy.txt"_s)));
+    makeLink(u"OUT_Galaxy.txt"_s, path(u"elsewhere/datafile.txt"_s));
+    makeLink(u"table.des"_s, u"elsewhere/description.des"_s);
+    writeBytes(path(u"elsewhere/description.des"_s), tableDescription());
+    const BatchResult result =
+        runBatchCapturing({u"--save-des"_s, u"--set"_s, u"Ed_Astrolathe_Title=T"_s, table});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(QFileInfo(path(u"OUT_Galaxy.txt"_s)).isSymLink());
+    EXPECT_TRUE(readBytes(path(u"elsewhere/datafile.txt"_s)).contains("Title                        T\r\n"));
+    EXPECT_TRUE(QFileInfo(path(u"table.des"_s)).isSymLink());
+    EXPECT_TRUE(
+        readBytes(path(u"elsewhere/description.des"_s)).contains("Ed_Astrolathe_Title          T\r\n"));
+
+    for (const QString& name : {u"OUT_Galaxy.txt"_s, u"table.des"_s})
+        ASSERT_TRUE(QFile::remove(path(name)));
+    makeFifo(u"elsewhere/pipe"_s);
+    makeLink(u"OUT_Galaxy.txt"_s, path(u"elsewhere/pipe"_s));
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_LinesToSkip=0"_s, table}),
+              cannot("create", u"OUT_Galaxy.txt"_s, kFifo));
+    ASSERT_TRUE(QFile::remove(path(u"OUT_Galaxy.txt"_s)));
+    makeLink(u"OUT_Galaxy.txt"_s, path(u"elsewhere"_s));
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_LinesToSkip=0"_s, table}),
+              u"Cannot create file \""_s + path(u"OUT_Galaxy.txt"_s) + u"\". Is a directory."_s);
+    EXPECT_TRUE(QFileInfo(path(u"elsewhere/pipe"_s)).exists() &&
+                !QFileInfo(path(u"elsewhere/pipe"_s)).isFile());
+}
+
+// A link to a device node: a node of its own in the scratch folder (root may
+// make one), never a system device, since a fault would replace it.
+TEST_F(SpecialFileTest, ALinkToADeviceLeavesTheDevice)
+{
+    const QString node = path(u"null-device"_s);
+    if (mknod(node.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here (needs root)";
+    ASSERT_TRUE(QFile::remove(path(u"OUT_Galaxy.txt"_s)));
+    makeLink(u"OUT_Galaxy.txt"_s, node);
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_LinesToSkip=0"_s, path(u"table.txt"_s)}),
+              cannot("create", u"OUT_Galaxy.txt"_s, "a character device"));
+    struct stat info {};
+    ASSERT_EQ(stat(node.toLocal8Bit().constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device node is still a device";
+}
+
+// A file that exists but cannot be reached is not "File does not exist.".
+TEST_F(SpecialFileTest, ATableThatCannotBeReachedSaysWhy)
+{
+    EXPECT_EQ(firstErrorLine({path(u"no-such-table.txt"_s)}), u"File does not exist.");
+    EXPECT_EQ(firstErrorLine({folder.path()}), u"File does not exist.") << "a folder";
+    const QString longName = path(QString(300, u'x'));
+    EXPECT_EQ(firstErrorLine({longName}), u"Cannot open file \""_s + longName + u"\". File name too long."_s);
+}
+
+// Sparse files of 32 GiB without a line break, as table and as description:
+// reading stops at the first line too long, in little memory.
+TEST_F(SpecialFileTest, HugeFilesWithoutLineBreaks)
+{
+    for (const QString& name : {u"table.txt"_s, u"table.des"_s}) {
+        QFile huge(path(name));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!huge.resize(qint64(32) << 30))
+            GTEST_SKIP() << "no sparse files here";
+        huge.close();
+        const ChildRun run = batchProcess(path(u"table.txt"_s), path(u"err"_s));
+        std::printf("32 GiB sparse %s: %.2f s, peak %ld MiB\n", qPrintable(name), run.seconds,
+                    run.peakKiB / 1024);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(QString::fromUtf8(readBytes(path(u"err"_s))),
+                  u"Line 1 of \""_s + path(name) +
+                      u"\" is longer than 1048576 characters; no line of a table or a description may be "
+                      u"longer.\n"_s);
+#ifndef __SANITIZE_ADDRESS__
+        EXPECT_LT(run.peakKiB, 100 * 1024);
+#endif
+        EXPECT_EQ(readBytes(path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
+        ASSERT_TRUE(huge.resize(0));
+        writeBytes(path(u"table.txt"_s), "A 1\n");
+    }
+}
+
+TEST_F(SpecialFileTest, ATableNameWithALineBreakIsRefused)
+{
+    const QString table = path(u"two\nlines.txt"_s);
+    writeBytes(table, "A 1\n");
+    EXPECT_EQ(
+        firstErrorLine({table}),
+        u"The file name \"two\\nlines.txt\" contains a line break, which its description and its datafile "
+        u"cannot hold; rename the file."_s);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4)
+        << "nothing written: table, datafile, the two";
+}
+
+TEST(HostileOutput, StandardOutputThatCannotBeWrittenIsAFailure)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_s), "A\n");
+    const ChildRun run = batchProcess({folder.path(u"table.txt"_s)}, folder.path(u"err"_s), "/dev/full");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(readBytes(folder.path(u"err"_s)), "Cannot write to standard output.\n");
 }
 
 } // namespace
