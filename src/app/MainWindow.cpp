@@ -114,10 +114,25 @@ void MainWindow::bindSetting(QWidget* widget, SettingId id)
 {
     m_settingWidgets[id.index] = widget;
     switch (definition(id).kind) {
-    case SettingKind::Edit:
-        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
-                [this, id](const QString& text) { m_model.setText(id, text); });
+    case SettingKind::Edit: {
+        // A line edit takes pasted line breaks; a stored text must never hold
+        // one (it would shift every later line of the description).
+        auto* edit = static_cast<QLineEdit*>(widget);
+        connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& text) {
+            QString oneLine = text;
+            oneLine.remove(u'\r').remove(u'\n');
+            if (oneLine != text) {
+                const int removedBeforeCursor =
+                    static_cast<int>(text.left(edit->cursorPosition()).count(u'\r') +
+                                     text.left(edit->cursorPosition()).count(u'\n'));
+                const int cursor = edit->cursorPosition() - removedBeforeCursor;
+                edit->setText(oneLine);
+                edit->setCursorPosition(cursor);
+            }
+            m_model.setText(id, oneLine);
+        });
         break;
+    }
     case SettingKind::Radio:
         // A click always means "check this one"; the model then decides what
         // every member of the group shows, also undoing Qt's own toggle.

@@ -16,6 +16,11 @@ public:
     virtual std::optional<QString> openFileName(const QString& filter, const QString& folder) = 0;
     // `details`, when not empty, tells where the failure happened.
     virtual void showError(const QString& text, const QString& details) = 0;
+
+    // Asked before a description on disk that this window has neither loaded
+    // nor saved would be replaced (`path` is its full path).
+    enum class ReplaceAnswer { Replace, Keep, Cancel };
+    virtual ReplaceAnswer askReplaceDescription(const QString& path) = 0;
 };
 
 // The About window, as the "About" button sees it.

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace astrolathe {
@@ -25,6 +26,25 @@ void QtPrompts::showError(const QString& text, const QString& details)
             edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
     box.exec();
+}
+
+Prompts::ReplaceAnswer QtPrompts::askReplaceDescription(const QString& path)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Replace Data Description?"),
+                    QStringLiteral("The data description file \"%1\" already exists, and this window has "
+                                   "neither loaded nor saved it.\n\nReplace it with the settings shown now?")
+                        .arg(path),
+                    QMessageBox::NoButton, m_parent);
+    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("Don't Replace"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return ReplaceAnswer::Replace;
+    if (box.clickedButton() == keep)
+        return ReplaceAnswer::Keep;
+    return ReplaceAnswer::Cancel;
 }
 
 } // namespace astrolathe

@@ -6,13 +6,14 @@ class QWidget;
 
 namespace astrolathe {
 
-// The file dialog and the error box of the desktop.
+// The file dialog, the error box and the questions of the desktop.
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent) : m_parent(parent) {}
 
     std::optional<QString> openFileName(const QString& filter, const QString& folder) override;
     void showError(const QString& text, const QString& details) override;
+    ReplaceAnswer askReplaceDescription(const QString& path) override;
 
 private:
     QWidget* m_parent;

@@ -1,5 +1,6 @@
 #include "app/WindowHandlers.h"
 
+#include "description/DataFileDescription.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
@@ -7,8 +8,18 @@
 #include "run/TableChoice.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 
 namespace astrolathe {
+
+namespace {
+
+// Real catalogues are .dat, .cat or have no extension at all.
+const QString kTableFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+const QString kLastFolderKey = QStringLiteral("tables/lastFolder");
+
+} // namespace
 
 WindowHandlers::WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
                                AboutWindowControl& about)
@@ -28,30 +39,72 @@ bool WindowHandlers::guarded(const std::function<void()>& handler)
 void WindowHandlers::enterInputFile()
 {
     guarded([this] {
-        const std::optional<QString> chosen =
-            m_prompts.openFileName(QStringLiteral("Text files (*.txt)"), QDir::currentPath());
-        if (chosen)
+        const std::optional<QString> chosen = m_prompts.openFileName(kTableFilter, tableFolder());
+        if (chosen && saveBeforeLeaving())
             choose(*chosen);
     });
 }
 
 void WindowHandlers::openTable(const QString& path)
 {
-    guarded([this, &path] { choose(path); });
+    guarded([this, &path] {
+        if (saveBeforeLeaving())
+            choose(path);
+    });
 }
 
 void WindowHandlers::choose(const QString& path)
 {
     chooseTable(m_model, path);
+    const QString description = descriptionPath();
+    m_knownDescription = QFileInfo::exists(description) ? description : QString();
+    QSettings().setValue(kLastFolderKey, QDir::currentPath());
     if (m_tableChosen)
         m_tableChosen();
+}
+
+QString WindowHandlers::tableFolder() const
+{
+    const QString remembered = QSettings().value(kLastFolderKey).toString();
+    return !remembered.isEmpty() && QDir(remembered).exists() ? remembered : QDir::currentPath();
+}
+
+QString WindowHandlers::descriptionPath() const
+{
+    return QFileInfo(descriptionFileName(m_model.text(setting("Ed_EnterInputFile")))).absoluteFilePath();
+}
+
+void WindowHandlers::save()
+{
+    WriteDataFileDescription(m_model);
+    m_knownDescription = descriptionPath();
+}
+
+bool WindowHandlers::saveBeforeLeaving()
+{
+    if (m_model.text(setting("Ed_EnterInputFile")).isEmpty())
+        return true;
+    // A name typed by hand may be that of a table whose description this
+    // window never loaded: replacing it would lose the settings stored there.
+    const QString description = descriptionPath();
+    if (description != m_knownDescription && QFileInfo(description).isFile()) {
+        switch (m_prompts.askReplaceDescription(QDir::toNativeSeparators(description))) {
+        case Prompts::ReplaceAnswer::Cancel:
+            return false;
+        case Prompts::ReplaceAnswer::Keep:
+            return true;
+        case Prompts::ReplaceAnswer::Replace:
+            break;
+        }
+    }
+    return guarded([this] { save(); });
 }
 
 void WindowHandlers::saveDataDescription()
 {
     guarded([this] {
         if (!m_model.text(setting("Ed_EnterInputFile")).isEmpty())
-            WriteDataFileDescription(m_model);
+            save();
     });
 }
 
@@ -67,10 +120,7 @@ void WindowHandlers::start()
 
 bool WindowHandlers::close()
 {
-    return guarded([this] {
-        if (!m_model.text(setting("Ed_EnterInputFile")).isEmpty())
-            WriteDataFileDescription(m_model);
-    });
+    return saveBeforeLeaving();
 }
 
 } // namespace astrolathe

@@ -17,9 +17,11 @@ public:
     WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
                    AboutWindowControl& about);
 
-    // "Enter Plain Text Table File": the file dialog; the chosen table's bare
-    // name goes into Ed_EnterInputFile, its folder becomes the current
-    // directory and its data description file is loaded.
+    // "Enter Plain Text Table File": the file dialog (text files first, all
+    // files too, in the folder of the last table chosen); the current table's
+    // description is saved as on closing, then the chosen table's bare name
+    // goes into Ed_EnterInputFile, its folder becomes the current directory
+    // and its data description file is loaded.
     void enterInputFile();
 
     // Opens the table at `path` as if it had been chosen in the dialog (a file
@@ -40,18 +42,30 @@ public:
     void start();
 
     // Closing the window saves the description when an input file name is set;
-    // false when that failed and the window stays open.
+    // false when that failed, or the user cancelled, and the window stays open.
+    // A description on disk that this window has neither loaded nor saved (a
+    // name typed by hand) is replaced only when the user says so.
     bool close();
 
 private:
     bool guarded(const std::function<void()>& handler);
     void choose(const QString& path);
+    // The dialog opens in the folder of the last table chosen, also after a restart.
+    QString tableFolder() const;
+    // The full path of the description of the table named in Ed_EnterInputFile.
+    QString descriptionPath() const;
+    void save();
+    // Saves the current table's description before the window closes or
+    // another table is chosen, by the rule of close(); false to stay.
+    bool saveBeforeLeaving();
 
     SettingsModel& m_model;
     const NumberFormat& m_format;
     Prompts& m_prompts;
     AboutWindowControl& m_about;
     std::function<void()> m_tableChosen;
+    // The description this window last loaded or saved, as a full path.
+    QString m_knownDescription;
 };
 
 } // namespace astrolathe

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Astrolathe"));
     QApplication::setApplicationName(QStringLiteral("astrolathe-import-gui"));
     QApplication::setApplicationVersion(QString::fromLatin1(kAstrolatheVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.astrolathe.PlainTextImport"));

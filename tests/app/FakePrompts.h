@@ -28,7 +28,20 @@ public:
         errorDetails.append(details);
     }
 
+    // Answers from a queue; nothing queued: replace, as the window did before asking.
+    ReplaceAnswer askReplaceDescription(const QString& path) override
+    {
+        questions.append(path);
+        if (replaceAnswers.empty())
+            return ReplaceAnswer::Replace;
+        const ReplaceAnswer answer = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return answer;
+    }
+
     std::deque<QString> answers;
+    std::deque<ReplaceAnswer> replaceAnswers;
+    QStringList questions;
     QStringList dialogs;
     QStringList errors;
     QStringList errorDetails;

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -187,6 +189,20 @@ private slots:
         QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"0"_s);
         QCOMPARE(QDir::currentPath(), folder.path());
         QCOMPARE(window.preview().content().lines, QStringList{u"Vega"_s});
+    }
+
+    // A stored text never holds a line break: pasted lines are joined.
+    void pastedLineBreaksAreRemoved()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        QLineEdit* title = control<QLineEdit>(window, "Ed_Astrolathe_Title");
+        title->setFocus();
+        QGuiApplication::clipboard()->setText(u"Open\r\nclusters\n"_s);
+        QTest::keySequence(title, QKeySequence::Paste);
+        QCOMPARE(window.model().text(setting("Ed_Astrolathe_Title")), u"Openclusters"_s);
+        QCOMPARE(title->text(), u"Openclusters"_s);
     }
 
     // The tests run with a German LC_NUMERIC, whose decimal separator is a comma:

@@ -94,7 +94,7 @@ TEST_F(WindowHandlersTest, CustomTableKeepsTheTitlesOfTheMethodLastLeft)
 TEST_F(WindowHandlersTest, CancellingTheDialogChangesNothing)
 {
     handlers.enterInputFile();
-    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt) in "_s + QDir::currentPath()});
+    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt);;All files (*) in "_s + QDir::currentPath()});
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"");
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
@@ -126,8 +126,71 @@ TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
 
     handlers.start();
     EXPECT_TRUE(QFile::exists(folder.path(u"elsewhere/OUT_Galaxy.txt"_s)));
+
+    // The next dialog opens there, also in a window started later elsewhere.
+    QDir::setCurrent(folder.path());
+    WindowHandlers later{model, format, prompts, about};
+    later.enterInputFile();
+    EXPECT_EQ(prompts.dialogs.last(),
+              u"Text files (*.txt);;All files (*) in "_s + QDir(folder.path(u"elsewhere"_s)).canonicalPath());
+}
+
+// A description on disk that the window never loaded is not replaced unasked.
+TEST_F(WindowHandlersTest, ClosingAsksBeforeReplacingADescriptionItNeverLoaded)
+{
+    QDir::setCurrent(folder.path());
+    QStringList stored = freshDescriptionLines();
+    stored[6] = u"Ed_Astrolathe_Title          Stored title"_s;
+    const QByteArray storedBytes = joinedLines(stored);
+    writeBytes(u"cat.des"_s, storedBytes);
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s); // typed by hand
+
+    prompts.replaceAnswers = {Prompts::ReplaceAnswer::Cancel, Prompts::ReplaceAnswer::Keep};
+    EXPECT_FALSE(handlers.close()) << "cancel keeps the window open";
+    EXPECT_TRUE(handlers.close()) << "don't replace closes";
+    EXPECT_EQ(readBytes(u"cat.des"_s), storedBytes);
+    EXPECT_EQ(prompts.questions,
+              QStringList(2, QDir::toNativeSeparators(QDir::current().absoluteFilePath(u"cat.des"_s))));
+
+    EXPECT_TRUE(handlers.close()) << "replace";
+    EXPECT_NE(readBytes(u"cat.des"_s), storedBytes);
+    EXPECT_TRUE(handlers.close());
+    EXPECT_EQ(prompts.questions.size(), 3) << "a description the window saved is its own";
+}
+
+TEST_F(WindowHandlersTest, ClosingAfterChoosingDoesNotAsk)
+{
+    writeBytes(folder.path(u"cat.txt"_s), "x\n");
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(freshDescriptionLines()));
+    prompts.answers.push_back(folder.path(u"cat.txt"_s));
     handlers.enterInputFile();
-    EXPECT_EQ(prompts.dialogs.last(), u"Text files (*.txt) in "_s + QDir::currentPath());
+    model.setText(setting("Ed_Astrolathe_Title"), u"New"_s);
+    EXPECT_TRUE(handlers.close());
+    EXPECT_EQ(prompts.questions, QStringList());
+    EXPECT_TRUE(readBytes(folder.path(u"cat.des"_s)).contains("Ed_Astrolathe_Title          New\r\n"));
+}
+
+// Choosing another table saves the current one's description first, by the
+// rule of closing; when that fails, the choice is abandoned.
+TEST_F(WindowHandlersTest, ChoosingAnotherTableSavesTheCurrentOneFirst)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"b"_s));
+    writeBytes(folder.path(u"a.txt"_s), "x\n");
+    writeBytes(folder.path(u"b/b.txt"_s), "y\n");
+    prompts.answers = {folder.path(u"a.txt"_s), folder.path(u"b/b.txt"_s)};
+    handlers.enterInputFile();
+    model.setText(setting("Ed_LinesToSkip"), u"7"_s);
+    handlers.enterInputFile();
+    EXPECT_EQ(prompts.errors, QStringList());
+    EXPECT_TRUE(readBytes(folder.path(u"a.des"_s)).contains("Ed_LinesToSkip               7\r\n"));
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"b.txt");
+
+    ASSERT_TRUE(QDir(folder.path(u"b"_s)).mkdir(u"b.des"_s)); // cannot be saved
+    prompts.answers = {folder.path(u"a.txt"_s)};
+    handlers.enterInputFile();
+    EXPECT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors.value(0).startsWith(u"Cannot create file"_s));
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"b.txt") << "the choice is abandoned";
 }
 
 TEST_F(WindowHandlersTest, ChoosingATableWithoutDescriptionChangesOnlyTheFileName)
