@@ -2,6 +2,8 @@
 
 #include "import/Fields.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe {
@@ -119,7 +121,8 @@ std::vector<ControlSpec> buildLayout()
     b.range(fieldDef("Ed_Name_Start"), 269, 357, 413, 71);
     b.check("ChBx_NamesToLowerCase", "Name to Lower Case", 269, 95, 190);
     b.range(fieldDef("Ed_OtherNames_Start"), 269, 357, 413, 118);
-    b.group("GBx_InputDistanceUnits", "Input Distance Units", {227, 149, 177, 193});
+    // The box reaches into the free space on its right for the parallax units.
+    b.group("GBx_InputDistanceUnits", "Input Distance Units", {227, 149, 265, 193});
     b.radios("GBx_InputDistanceUnits", 177,
              {{"RB_DistU_ly", "light years (ly)"},
               {"RB_DistU_kly", "kilolight years (kly)"},
@@ -132,6 +135,10 @@ std::vector<ControlSpec> buildLayout()
               {"RB_DistU_AU", "Astronomical Units (AU)"},
               {"RB_DistU_z", "redshift (z)"}},
              {16, 32, 48, 64, 86, 102, 118, 134, 155, 174});
+    for (const auto& [name, caption, y] : {std::tuple{"RB_DistU_mas", "parallax (mas)", 16},
+                                           std::tuple{"RB_DistU_arcsec", "parallax (arcsec)", 32}})
+        b.add(ControlKind::Radio, QString::fromLatin1(name), QString::fromLatin1(caption),
+              {163, y, 100, kLabelHeight}, u"GBx_InputDistanceUnits"_s);
     b.check("ChBx_DimensionlessHParameter", "Apply Dimensionless Hubble Parameter h", 245, 348, 262);
     b.label("Lb_DimensionlessHParameter", "h value =", 247, 368, 62);
     b.edit("Ed_DimensionlessHParameter", {311, 365, 57, kEditHeight});

@@ -13,6 +13,8 @@ namespace astrolathe {
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format)
 {
     double d = distance;
+    if (const std::optional<double> scale = parallaxScale(model))
+        d = *scale / d;
     if (model.isChecked(setting("ChBx_DimensionlessHParameter"))) {
         const QString box = QStringLiteral("the box \"h value =\"");
         d = d /
@@ -41,9 +43,18 @@ double ConvertDistance(double distance, const SettingsModel& model, const Number
     return d;
 }
 
+std::optional<double> parallaxScale(const SettingsModel& model)
+{
+    if (model.isChecked(setting("RB_DistU_mas")))
+        return 1000.0;
+    if (model.isChecked(setting("RB_DistU_arcsec")))
+        return 1.0;
+    return std::nullopt;
+}
+
 QString DistanceUnitText(const SettingsModel& model)
 {
-    static constexpr std::array<std::pair<SettingId, const char16_t*>, 10> units = {{
+    static constexpr std::array<std::pair<SettingId, const char16_t*>, 12> units = {{
         {setting("RB_DistU_ly"), u"ly"},
         {setting("RB_DistU_kly"), u"kly"},
         {setting("RB_DistU_Mly"), u"Mly"},
@@ -54,6 +65,8 @@ QString DistanceUnitText(const SettingsModel& model)
         {setting("RB_DistU_Gpc"), u"Gpc"},
         {setting("RB_DistU_AU"), u"AU"},
         {setting("RB_DistU_z"), u"Mpc"},
+        {setting("RB_DistU_mas"), u"pc"},
+        {setting("RB_DistU_arcsec"), u"pc"},
     }};
     for (const auto& [button, unit] : units) {
         if (model.isChecked(button))

@@ -5,13 +5,21 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace astrolathe {
 
 // The speed of light in km/s: a redshift times c over the Hubble constant
 // (km/s/Mpc) gives megaparsecs.
 inline constexpr double kSpeedOfLightKmPerS = 299792.458;
 
-// The distance of an object: the number as read, divided by h when
+// A parallax p in the distance column is a distance of scale / p parsecs:
+// 1000 for milliarcseconds, 1 for arcseconds; nothing when the unit is no
+// parallax.
+std::optional<double> parallaxScale(const SettingsModel& model);
+
+// The distance of an object: the number as read (for a parallax unit, the
+// parallax turned into parsecs; the caller makes sure it is positive), divided by h when
 // "Apply Dimensionless Hubble Parameter h" is checked, then, for redshift
 // input, times c and divided by the Hubble constant. Each box is parsed only
 // when used: a bad h fails with "'<text>' is not a valid floating point value",
@@ -21,7 +29,7 @@ inline constexpr double kSpeedOfLightKmPerS = 299792.458;
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format);
 
 // The unit of the distances in the datafile: the first selected unit button
-// ("ly", "kly", ..., "AU"; redshift gives "Mpc"). With none selected the
+// ("ly", "kly", ..., "AU"; redshift gives "Mpc", a parallax "pc"). With none selected the
 // distances are taken as read, so the default unit, "ly", names them.
 QString DistanceUnitText(const SettingsModel& model);
 

@@ -47,13 +47,16 @@ void writeDescriptionLines(Utf8Lines& out, const SettingsModel& model)
     out.add(kRulerUnits);
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         const SettingDef& def = kSettings[i];
-        if (!def.sectionTitle.empty()) {
+        // The documented lines end with a banner; the extension sections have a title alone.
+        if (i == kDocumentedSettingCount)
             out.add(kBanner);
+        if (!def.sectionTitle.empty()) {
+            if (i < kDocumentedSettingCount)
+                out.add(kBanner);
             out.add(toQString(def.sectionTitle));
         }
         out.addKeyLine(toQString(def.name), valueText(model, SettingId{static_cast<int>(i)}));
     }
-    out.add(kBanner);
 }
 
 std::vector<QString> descriptionValues(const QStringList& lines)
@@ -65,9 +68,12 @@ std::vector<QString> descriptionValues(const QStringList& lines)
         const qsizetype at = next++;
         return at < lines.size() ? lines[at] : QString();
     };
-    for (const SettingDef& def : kSettings) {
-        if (!def.sectionTitle.empty()) {
-            take();
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (i == kDocumentedSettingCount)
+            take(); // the banner of line 142
+        if (!kSettings[i].sectionTitle.empty()) {
+            if (i < kDocumentedSettingCount)
+                take();
             take();
         }
         values.push_back(valueOf(take()));

@@ -160,6 +160,17 @@ private:
         return value;
     }
 
+    // Catalogues mark unknown parallaxes with 0 or a blank; an infinite
+    // distance is never written.
+    double parallax(QStringView text) const
+    {
+        const double value = toNumber(text, m_format);
+        if (!(value > 0) || !std::isfinite(value))
+            throw Error(QStringLiteral("'%1' is not a usable parallax: a parallax must be a positive number")
+                            .arg(text));
+        return value;
+    }
+
     // Finite parts can still add up to more than the largest double; the
     // failure is placed at the quantity's main field.
     double requireFinite(double value, QStringView quantity, const FieldDef& mainField)
@@ -222,7 +233,8 @@ private:
     void parseDistance()
     {
         if (const auto text = field(fieldDef("Ed_Dist_Start"))) {
-            const double distance = finiteNumber(rightTrimmedView(*text));
+            const QStringView trimmed = rightTrimmedView(*text);
+            const double distance = parallaxScale(m_model) ? parallax(trimmed) : finiteNumber(trimmed);
             m_entry.Dist = requireFinite(ConvertDistance(distance, m_model, m_format), u"distance",
                                          fieldDef("Ed_Dist_Start"));
             m_status = &messages().distance;

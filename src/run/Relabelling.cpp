@@ -31,7 +31,7 @@ struct DistanceTitle {
     const char16_t* text;
 };
 
-constexpr std::array<DistanceTitle, 10> kDistanceTitles = {{
+constexpr std::array<DistanceTitle, 12> kDistanceTitles = {{
     {setting("RB_DistU_ly"), u"Distance (ly)"},
     {setting("RB_DistU_kly"), u"Distance (kly)"},
     {setting("RB_DistU_Mly"), u"Distance (Mly)"},
@@ -42,6 +42,8 @@ constexpr std::array<DistanceTitle, 10> kDistanceTitles = {{
     {setting("RB_DistU_Gpc"), u"Distance (Gpc)"},
     {setting("RB_DistU_AU"), u"Distance (AU)"},
     {setting("RB_DistU_z"), u"Distance (Mpc)"},
+    {setting("RB_DistU_mas"), u"Parallax (mas)"},
+    {setting("RB_DistU_arcsec"), u"Parallax (arcsec)"},
 }};
 
 struct CustomTableTitles {

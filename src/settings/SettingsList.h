@@ -1,8 +1,9 @@
 #pragma once
 
-// The 108 import settings, each named once, in the order in which the data
-// description file stores them. The model, the description file and the window
-// are all built from this list.
+// The import settings, each named once, in the order in which the data
+// description file stores them: the 108 of the documented window, then the
+// ones added since, which the file keeps after its line 142. The model, the
+// description file and the window are all built from this list.
 
 #include <array>
 #include <cstddef>
@@ -50,7 +51,9 @@ constexpr SettingDef combo(std::string_view name, std::string_view sectionTitle 
     detail::combo("CBx_CustomColor" #NN, TITLE), detail::edit("Ed_CustomColor" #NN "_Low", "0"),             \
         detail::edit("Ed_CustomColor" #NN "_High", "0")
 
-inline constexpr std::size_t kSettingCount = 108;
+// The settings of the documented window, stored on lines 1 to 142.
+inline constexpr std::size_t kDocumentedSettingCount = 108;
+inline constexpr std::size_t kSettingCount = 110;
 
 inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::edit("Ed_EnterInputFile", "", "########### DataFile Name, Scene Title ###########"),
@@ -146,6 +149,12 @@ inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     ASTROLATHE_CUSTOM_ROW(15, {}),
     ASTROLATHE_CUSTOM_ROW(16, {}),
     ASTROLATHE_CUSTOM_ROW(17, {}),
+
+    // Distances from parallaxes, in the distance-unit group. Stored after line
+    // 142, so a reader of the first 142 lines still reads the file correctly.
+    detail::radio("RB_DistU_mas", RadioGroup::InputDistanceUnits, false,
+                  "############ Parallax Distance Units #############"),
+    detail::radio("RB_DistU_arcsec", RadioGroup::InputDistanceUnits, false),
 }};
 
 #undef ASTROLATHE_CUSTOM_ROW

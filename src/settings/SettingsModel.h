@@ -13,7 +13,7 @@
 
 namespace astrolathe {
 
-// The current values of the 108 import settings and of the labels that runs
+// The current values of the import settings and of the labels that runs
 // and handlers write. The window's widgets are views of this model; every
 // reader reads it at the moment it needs a value.
 //

@@ -131,6 +131,28 @@ const FailureCase kCases[] = {
      u"Data line 1 (line 1 of the file): the box \"Hubble Constant (km/s/Mpc):\" holds '0'\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = A 0.01\nLast Data Line = A 0.01\n"
      u"Read Status Last Input Item: Name OK\n"_s},
+    // Unknown parallaxes are 0 or blank in catalogues: never an infinite distance.
+    {"ZeroParallax",
+     "A 0.00\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_DistU_mas=true"_s, u"Ed_Dist_Start=3"_s, u"Ed_Dist_End=6"_s},
+     u"'0.00' is not a usable parallax: a parallax must be a positive number.\n"
+     u"Data line 1 (line 1 of the file), field \"Parallax (mas)\", columns 3 to 6:\nA 0.00\n  ^^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 0.00\nLast Data Line = A 0.00\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
+    {"NegativeParallax",
+     "A -1.0\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_DistU_mas=true"_s, u"Ed_Dist_Start=3"_s, u"Ed_Dist_End=6"_s},
+     u"'-1.0' is not a usable parallax: a parallax must be a positive number.\n"
+     u"Data line 1 (line 1 of the file), field \"Parallax (mas)\", columns 3 to 6:\nA -1.0\n  ^^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A -1.0\nLast Data Line = A -1.0\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
+    {"NotANumberParallax",
+     "A NaN \n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_DistU_mas=true"_s, u"Ed_Dist_Start=3"_s, u"Ed_Dist_End=6"_s},
+     u"'NaN' is not a usable parallax: a parallax must be a positive number.\n"
+     u"Data line 1 (line 1 of the file), field \"Parallax (mas)\", columns 3 to 6:\nA NaN \n  ^^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A NaN \nLast Data Line = A NaN \n"
+     u"Read Status Last Input Item: Name OK\n"_s},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)

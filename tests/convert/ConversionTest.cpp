@@ -51,6 +51,23 @@ TEST(ConvertDistance, HParameterAndRedshift)
     EXPECT_EQ(FormatFixed(ConvertDistance(0.01, model, kDot), 2, kDot), u"42.83");
 }
 
+// A parallax becomes parsecs: 1000 / p for milliarcseconds, 1 / p for
+// arcseconds, then divided by h like every distance.
+TEST(ConvertDistance, ParallaxesBecomeParsecs)
+{
+    SettingsModel model;
+    model.setChecked(setting("RB_DistU_mas"), true);
+    EXPECT_EQ(FormatFixed(ConvertDistance(379.21, model, kDot), 2, kDot), u"2.64");
+    EXPECT_EQ(DistanceUnitText(model), u"pc");
+    model.setChecked(setting("ChBx_DimensionlessHParameter"), true);
+    EXPECT_EQ(FormatFixed(ConvertDistance(379.21, model, kDot), 2, kDot), u"3.77");
+    model.setChecked(setting("ChBx_DimensionlessHParameter"), false);
+    model.setChecked(setting("RB_DistU_arcsec"), true);
+    EXPECT_FALSE(model.isChecked(setting("RB_DistU_mas")));
+    EXPECT_EQ(FormatFixed(ConvertDistance(0.7516, model, kDot), 2, kDot), u"1.33");
+    EXPECT_EQ(DistanceUnitText(model), u"pc");
+}
+
 // A zero or infinite h or Hubble constant would write INF or NAN distances.
 TEST(ConvertDistance, ZeroOrInfiniteBoxesFailNamingTheBox)
 {

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "description/DataFileDescription.h"
 #include "run/DescriptionFile.h"
+#include "run/Relabelling.h"
 
 #include <gtest/gtest.h>
 
@@ -221,16 +222,55 @@ TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
               u"Cannot create file \""_s + path + u"\". Is a directory"_s);
 }
 
-TEST_F(DescriptionTest, LinesAfter142AreNeverRead)
+TEST_F(DescriptionTest, LinesAfter145AreNeverRead)
 {
     QStringList lines = freshDescriptionLines();
     lines.removeLast();
+    ASSERT_EQ(lines.size(), 145);
     for (int i = 0; i < 1000; ++i)
         lines.append(u"\xFF garbage"_s);
     QByteArray bytes = joinedLines(lines) + "\r\n\xFF\xFE invalid UTF-8";
     writeBytes(u"cat.des"_s, bytes);
     ReadDataFileDescription(model);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5");
+}
+
+// The parallax units live after line 142: a parallax unit leaves the ten
+// documented unit lines all "false", and a 142-line file leaves both parallax
+// units unchecked.
+TEST_F(DescriptionTest, ParallaxUnitsAreStoredAfterLine142)
+{
+    model.setChecked(setting("RB_DistU_arcsec"), true);
+    WriteDataFileDescription(model);
+    const QStringList written = QString::fromUtf8(readBytes(u"cat.des"_s)).split(u"\r\n"_s);
+    QStringList expected = freshDescriptionLines();
+    expected[37] = u"RB_DistU_ly                  false"_s;
+    expected[144] = u"RB_DistU_arcsec              true"_s;
+    EXPECT_EQ(written, expected);
+
+    SettingsModel loaded;
+    loaded.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
+    installRelabelling(loaded);
+    ReadDataFileDescription(loaded);
+    EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_arcsec")));
+    EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_ly")));
+    EXPECT_EQ(loaded.labelText(label("Lb_Dist")), u"Parallax (arcsec)");
+
+    // Written before the parallax units: lines 38 to 47 decide alone.
+    writeBytes(u"cat.des"_s, joinedLines(expected.mid(0, 142) << QString()));
+    ReadDataFileDescription(loaded);
+    EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_arcsec")));
+    EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_mas")));
+    writeBytes(u"cat.des"_s, joinedLines(freshDescriptionLines().mid(0, 142) << QString()));
+    ReadDataFileDescription(loaded);
+    EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_ly")));
+
+    // Both "true": the last wins, by the group rule.
+    expected[143] = u"RB_DistU_mas                 true"_s;
+    writeBytes(u"cat.des"_s, joinedLines(expected));
+    ReadDataFileDescription(loaded);
+    EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_arcsec")));
+    EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_mas")));
 }
 
 } // namespace

@@ -11,17 +11,21 @@ namespace {
 
 TEST(SettingsList, CountsKindsAndGroups)
 {
+    // The documented window's 108, then the two parallax units.
     int edits = 0, radios = 0, checks = 0, combos = 0;
-    for (const SettingDef& def : kSettings) {
-        edits += def.kind == SettingKind::Edit;
-        radios += def.kind == SettingKind::Radio;
-        checks += def.kind == SettingKind::Check;
-        combos += def.kind == SettingKind::Combo;
+    for (std::size_t i = 0; i < kDocumentedSettingCount; ++i) {
+        edits += kSettings[i].kind == SettingKind::Edit;
+        radios += kSettings[i].kind == SettingKind::Radio;
+        checks += kSettings[i].kind == SettingKind::Check;
+        combos += kSettings[i].kind == SettingKind::Combo;
     }
     EXPECT_EQ(edits, 68);
     EXPECT_EQ(radios, 20);
     EXPECT_EQ(checks, 3);
     EXPECT_EQ(combos, 17);
+    EXPECT_EQ(kSettings.size(), 110u);
+    EXPECT_EQ(kSettings[108].name, "RB_DistU_mas");
+    EXPECT_EQ(kSettings[109].group, RadioGroup::InputDistanceUnits);
 }
 
 TEST(SettingsModel, FreshModelHoldsTheWindowDefaults)
