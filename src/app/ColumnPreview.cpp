@@ -1,7 +1,10 @@
 #include "app/ColumnPreview.h"
 
+#include "convert/NumberText.h"
+#include "import/EntryParser.h"
 #include "import/Fields.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,22 +12,25 @@
 #include <QScrollBar>
 
 #include <array>
+#include <limits>
 
 namespace astrolathe {
 
 namespace {
 
-// Rows above the data lines: the key, then the ruler's tens and units.
+// Rows above the data lines: the key, then the ruler's hundreds, tens and units.
 constexpr int kKeyRow = 0;
-constexpr int kTensRow = 1;
-constexpr int kUnitsRow = 2;
-constexpr int kFirstDataRow = 3;
+constexpr int kHundredsRow = 1;
+constexpr int kTensRow = 2;
+constexpr int kUnitsRow = 3;
+constexpr int kFirstDataRow = 4;
 constexpr int kMargin = 4;
 
-// One light colour per field, in the order of the fields.
-constexpr std::array<QRgb, 13> kFieldColors = {0xf4a3a3, 0xf6c28b, 0xf7e08a, 0xc9e59a, 0x9fdc9f,
-                                               0x8fd6c4, 0x8fcde6, 0x9db8f0, 0xb9a7f0, 0xdba6ec,
-                                               0xf0a6d3, 0xc8b89a, 0xb0b8c0};
+// One light colour per field, in the order of the fields: a qualitative
+// palette whose neighbours differ in hue, so that every pair can be told apart.
+constexpr std::array<QRgb, 13> kFieldColors = {0x8dd3c7, 0xffffb3, 0xbebada, 0xfb8072, 0x80b1d3,
+                                               0xfdb462, 0xb3de69, 0xfccde5, 0xd9d9d9, 0xbc80bd,
+                                               0xccebc5, 0xffed6f, 0xe5c494};
 
 QColor fieldColor(int field)
 {
@@ -54,7 +60,7 @@ ColumnPreview::ColumnPreview(SettingsModel& model, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setToolTip(
         QStringLiteral("Click a character while a Start or End box has the focus to enter its column."));
 }
@@ -69,21 +75,52 @@ int ColumnPreview::charWidth() const
     return QFontMetrics(m_font).horizontalAdvance(u'0');
 }
 
-int ColumnPreview::dataLineCount() const
+int ColumnPreview::visibleDataRows() const
 {
     return std::max(1, (viewport()->height() - 2 * kMargin) / lineHeight() - kFirstDataRow);
 }
 
+int ColumnPreview::firstShownLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ColumnPreview::load(int count)
+{
+    m_content = readPreviewLines(m_model, count);
+    refresh();
+}
+
 void ColumnPreview::reload()
 {
-    m_content = readPreviewLines(m_model, dataLineCount());
-    refresh();
+    m_failure.reset();
+    load(kPreviewLines);
 }
 
 void ColumnPreview::refresh()
 {
     m_shading = shadedFields(m_model);
+    m_overlaps = overlaps(m_shading);
+    m_overlapNote = overlapNote(m_model, m_overlaps);
     updateScrollRange();
+    viewport()->update();
+}
+
+void ColumnPreview::showFailure(const FailurePlace& place)
+{
+    if (place.dataLine > m_content.lines.size())
+        load(std::max(kPreviewLines, place.dataLine));
+    m_failure = place;
+    const int row = place.dataLine - 1;
+    if (row < firstShownLine() || row >= firstShownLine() + visibleDataRows())
+        verticalScrollBar()->setValue(std::max(0, row - visibleDataRows() / 2));
+    const std::optional<int> start = parseInteger(place.startText);
+    if (start) {
+        const int x = (std::max(*start, 1) - 1) * charWidth();
+        if (x < horizontalScrollBar()->value() ||
+            x > horizontalScrollBar()->value() + viewport()->width() - 40)
+            horizontalScrollBar()->setValue(std::max(0, x - viewport()->width() / 3));
+    }
     viewport()->update();
 }
 
@@ -97,19 +134,24 @@ void ColumnPreview::updateScrollRange()
     horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(charWidth());
+    const int rows = static_cast<int>(m_content.lines.size());
+    verticalScrollBar()->setRange(0, std::max(0, rows - visibleDataRows()));
+    verticalScrollBar()->setPageStep(visibleDataRows());
+    verticalScrollBar()->setSingleStep(1);
 }
 
 void ColumnPreview::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    reload();
+    updateScrollRange();
 }
 
-QPoint ColumnPreview::pointOfColumn(qint64 column) const
+QPoint ColumnPreview::pointOfColumn(qint64 column, int dataLine) const
 {
     const int x = kMargin + static_cast<int>(column - 1) * charWidth() + charWidth() / 2 -
                   horizontalScrollBar()->value();
-    return {x, kMargin + kFirstDataRow * lineHeight() + lineHeight() / 2};
+    const int row = kFirstDataRow + dataLine - firstShownLine();
+    return {x, kMargin + row * lineHeight() + lineHeight() / 2};
 }
 
 void ColumnPreview::paintEvent(QPaintEvent*)
@@ -117,20 +159,25 @@ void ColumnPreview::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().base());
     painter.setFont(m_font);
+    const QFontMetrics metrics(m_font);
     const int height = lineHeight();
     const int width = charWidth();
-    const int ascent = QFontMetrics(m_font).ascent();
+    const int ascent = metrics.ascent();
     const int scroll = horizontalScrollBar()->value();
     const auto rowTop = [height](int row) { return kMargin + row * height; };
 
-    // The key stays in place while the columns scroll.
+    // The key and the overlap note stay in place while the columns scroll.
     int keyX = kMargin;
     for (const ShadedField& shaded : m_shading) {
         const QString caption = fieldCaption(m_model, kFields[static_cast<std::size_t>(shaded.field)]);
         painter.fillRect(keyX, rowTop(kKeyRow) + 2, width, height - 4, fieldColor(shaded.field));
         painter.setPen(palette().text().color());
         painter.drawText(keyX + width + 3, rowTop(kKeyRow) + ascent, caption);
-        keyX += width + 3 + QFontMetrics(m_font).horizontalAdvance(caption) + 10;
+        keyX += width + 3 + metrics.horizontalAdvance(caption) + 10;
+    }
+    if (!m_overlapNote.isEmpty()) {
+        painter.setPen(Qt::red);
+        painter.drawText(keyX, rowTop(kKeyRow) + ascent, m_overlapNote);
     }
 
     painter.translate(-scroll, 0);
@@ -139,6 +186,8 @@ void ColumnPreview::paintEvent(QPaintEvent*)
     painter.setPen(palette().placeholderText().color());
     for (int column = firstColumn; column <= lastColumn; ++column) {
         const int x = kMargin + (column - 1) * width;
+        if (column >= 100)
+            painter.drawText(x, rowTop(kHundredsRow) + ascent, QString::number(column / 100 % 10));
         painter.drawText(x, rowTop(kTensRow) + ascent, QString::number(column / 10 % 10));
         painter.drawText(x, rowTop(kUnitsRow) + ascent, QString::number(column % 10));
     }
@@ -148,32 +197,65 @@ void ColumnPreview::paintEvent(QPaintEvent*)
         painter.drawText(kMargin + scroll, rowTop(kFirstDataRow) + ascent, m_content.note);
         return;
     }
-    for (int row = 0; row < m_content.lines.size(); ++row) {
-        const QString& line = m_content.lines[row];
-        const int top = rowTop(kFirstDataRow + row);
+    const auto columnsRect = [&](qint64 first, qint64 last, int top) {
+        return QRect(kMargin + static_cast<int>(first - 1) * width, top,
+                     static_cast<int>(last - first + 1) * width, height);
+    };
+    const int firstLine = firstShownLine();
+    const int lastLine =
+        std::min<int>(static_cast<int>(m_content.lines.size()), firstLine + visibleDataRows() + 1);
+    painter.setClipRect(QRect(scroll, rowTop(kFirstDataRow), viewport()->width(),
+                              viewport()->height() - rowTop(kFirstDataRow)));
+    for (int index = firstLine; index < lastLine; ++index) {
+        const QString& line = m_content.lines[index];
+        const int top = rowTop(kFirstDataRow + index - firstLine);
         for (const ShadedField& shaded : m_shading) {
             QColor color = fieldColor(shaded.field);
-            color.setAlpha(170);
+            color.setAlpha(200);
             const qint64 last = std::min<qint64>(shaded.last, line.size());
             if (shaded.first <= last)
-                painter.fillRect(kMargin + static_cast<int>(shaded.first - 1) * width, top,
-                                 static_cast<int>(last - shaded.first + 1) * width, height, color);
+                painter.fillRect(columnsRect(shaded.first, last, top), color);
+        }
+        // Columns that two fields cut are hatched, so no blend of colours hides the conflict.
+        for (const Overlap& overlap : m_overlaps) {
+            const qint64 last = std::min<qint64>(overlap.to, line.size());
+            if (overlap.from <= last)
+                painter.fillRect(columnsRect(overlap.from, last, top), QBrush(Qt::red, Qt::BDiagPattern));
         }
         painter.setPen(palette().text().color());
         const qsizetype end = std::min<qsizetype>(line.size(), lastColumn);
         for (qsizetype i = std::max(0, firstColumn - 1); i < end; ++i)
             painter.drawText(kMargin + static_cast<int>(i) * width, top + ascent, QString(shown(line[i])));
+        if (m_failure && m_failure->dataLine == index + 1) {
+            const std::optional<int> start = parseInteger(m_failure->startText);
+            const std::optional<int> stop = parseInteger(m_failure->endText);
+            const std::optional<Columns> columns =
+                start && stop ? cutColumns(*start, *stop, std::numeric_limits<qsizetype>::max())
+                              : std::nullopt;
+            painter.setPen(QPen(Qt::red, 2));
+            painter.drawRect(columns ? columnsRect(columns->first, columns->last, top).adjusted(0, 1, 0, -1)
+                                     : QRect(kMargin, top + 1,
+                                             std::max<int>(1, static_cast<int>(line.size())) * width,
+                                             height - 2));
+        }
     }
 }
 
+// Only a box that has the focus now takes the column: a click while the focus
+// is elsewhere must never change a range behind the user's back.
 void ColumnPreview::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_target || event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    const std::optional<SettingId> box =
+        focused ? SettingsModel::findSetting(focused->objectName()) : std::nullopt;
+    if (!box || !isRangeBox(*box))
         return;
     const int x = event->position().toPoint().x() + horizontalScrollBar()->value() - kMargin;
     if (x < 0)
         return;
-    m_model.setText(*m_target, QString::number(x / charWidth() + 1));
+    m_model.setText(*box, QString::number(x / charWidth() + 1));
 }
 
 } // namespace astrolathe

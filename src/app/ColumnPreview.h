@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PreviewContent.h"
+#include "base/Error.h"
 #include "settings/SettingsModel.h"
 
 #include <QAbstractScrollArea>
@@ -11,26 +12,34 @@
 namespace astrolathe {
 
 // A read-only, fixed-width view of the first data lines of the chosen table
-// under a two-line column ruler, each field's columns shaded in its own colour
-// with a key of the fields above. Clicking a character while a Start or End box
-// has, or last had, the focus puts that character's column into the box.
+// (at least 200, scrolling both ways) under a column ruler of hundreds, tens
+// and units, each field's columns shaded in its own colour with a key of the
+// fields above. Fields that cut the same columns are hatched and named in a
+// note. Clicking a character while a Start or End box has the focus puts that
+// character's column into the box. After a failed run the failing line is
+// scrolled into view with its field framed.
 class ColumnPreview : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // At least this many data lines are read for the preview.
+    static constexpr int kPreviewLines = 200;
+
     ColumnPreview(SettingsModel& model, QWidget* parent = nullptr);
 
     // Reads the table again: after the input file, its folder or the skip count changed.
     void reload();
     // Repaints with the ranges as they stand.
     void refresh();
-
-    // The Start or End box that a click fills.
-    void setTargetBox(std::optional<SettingId> box) { m_target = box; }
+    // Shows the data line of a failed run and frames its field.
+    void showFailure(const FailurePlace& place);
 
     const PreviewLines& content() const { return m_content; }
     const std::vector<ShadedField>& shading() const { return m_shading; }
-    // The middle of a column's character in the first data line, in viewport coordinates.
-    QPoint pointOfColumn(qint64 column) const;
+    const QString& overlapText() const { return m_overlapNote; }
+    // The first data line shown at the top of the scrolled rows (0-based).
+    int firstShownLine() const;
+    // The middle of a column's character in a data line (0-based), in viewport coordinates.
+    QPoint pointOfColumn(qint64 column, int dataLine = 0) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,16 +47,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int dataLineCount() const;
     int lineHeight() const;
     int charWidth() const;
+    int visibleDataRows() const;
+    void load(int count);
     void updateScrollRange();
 
     SettingsModel& m_model;
     QFont m_font;
     PreviewLines m_content;
     std::vector<ShadedField> m_shading;
-    std::optional<SettingId> m_target;
+    std::vector<Overlap> m_overlaps;
+    QString m_overlapNote;
+    std::optional<FailurePlace> m_failure;
 };
 
 } // namespace astrolathe

@@ -1,12 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "app/ColumnPreview.h"
+#include "app/PreviewContent.h"
 #include "app/QtPrompts.h"
 #include "app/WindowLayout.h"
 #include "import/Fields.h"
 
 #include <QApplication>
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,13 +14,36 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace astrolathe {
 
 namespace {
+
+// A colour box that the mouse wheel changes only while it has the focus:
+// otherwise the wheel scrolls the window, as a person scrolling past the
+// custom colour table expects.
+class FocusedWheelComboBox : public QComboBox {
+public:
+    explicit FocusedWheelComboBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
 
 QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
 {
@@ -39,7 +62,7 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Check:
         return new QCheckBox(spec.caption, parent);
     case ControlKind::Combo: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new FocusedWheelComboBox(parent);
         combo->setEditable(false);
         for (std::string_view name : kColorNames)
             combo->addItem(toQString(name));
@@ -66,17 +89,61 @@ MainWindow::MainWindow(Prompts* prompts, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Import From Plain Text Table to Astrolathe Datafile V2"));
-    setFixedSize(kWindowWidth, kWindowHeight);
     // The places of the controls are fixed in pixels, so the text is too.
     QFont font = this->font();
     font.setPixelSize(11);
     setFont(font);
+    // The controls sit on a form of the documented size, inside a scroll area
+    // that shows all of it when the screen has room and scrolls when it has not.
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("Form"));
+    m_form->setFixedSize(kWindowWidth, kWindowHeight);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("FormScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(m_form);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
     createControls();
     createPreview();
     connectButtons();
+    createShortcuts();
+    setAcceptDrops(true);
     m_model.addSettingObserver([this](SettingId id) { showSetting(id); });
-    m_model.addLabelObserver(
-        [this](LabelId id) { m_labelWidgets[id.index]->setText(m_model.labelText(id)); });
+    m_model.addLabelObserver([this](LabelId id) { showLabel(id); });
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    fitToScreen(screen ? screen->availableGeometry().size() : QSize(kWindowWidth, kWindowHeight));
+}
+
+void MainWindow::fitToScreen(QSize available)
+{
+    // Room for the window's title bar and frame, which are not known before it is shown.
+    constexpr int kFrameAllowance = 40;
+    const QSize room(available.width(), available.height() - kFrameAllowance);
+    if (room.width() >= kWindowWidth && room.height() >= kWindowHeight) {
+        setFixedSize(kWindowWidth, kWindowHeight);
+        return;
+    }
+    setMinimumSize(200, 150);
+    setMaximumSize(kWindowWidth, kWindowHeight);
+    resize(std::min(room.width(), kWindowWidth), std::min(room.height(), kWindowHeight));
+}
+
+// The status labels show long data lines: a text too long for its label ends
+// in an ellipsis, and the label's tooltip holds all of it.
+void MainWindow::showLabel(LabelId id)
+{
+    QLabel* label = m_labelWidgets[id.index];
+    const QString& text = m_model.labelText(id);
+    if (std::find(kStatusLabels.begin(), kStatusLabels.end(), id) == kStatusLabels.end()) {
+        label->setText(text);
+        return;
+    }
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
 }
 
 MainWindow::~MainWindow() = default;
@@ -86,7 +153,7 @@ void MainWindow::createControls()
     QHash<QString, QWidget*> groups;
     QWidget* previousInTabOrder = nullptr;
     for (const ControlSpec& spec : windowLayout()) {
-        QWidget* parent = spec.parent.isEmpty() ? this : groups.value(spec.parent);
+        QWidget* parent = spec.parent.isEmpty() ? m_form : groups.value(spec.parent);
         QWidget* widget = createWidget(spec, parent);
         widget->setObjectName(spec.name);
         widget->setGeometry(spec.geometry);
@@ -95,10 +162,12 @@ void MainWindow::createControls()
         if (const std::optional<SettingId> id = SettingsModel::findSetting(spec.name))
             bindSetting(widget, *id);
         if (const std::optional<LabelId> id = SettingsModel::findLabel(spec.name)) {
-            auto* label = static_cast<QLabel*>(widget);
-            label->setText(m_model.labelText(*id));
-            m_labelWidgets[id->index] = label;
+            m_labelWidgets[id->index] = static_cast<QLabel*>(widget);
+            showLabel(*id);
         }
+        // Enter presses the focused button, as Space does.
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setAutoDefault(true);
         // Captions may reach over a neighbouring group box's border; they stay readable above it.
         if (spec.kind != ControlKind::GroupBox)
             widget->raise();
@@ -179,28 +248,18 @@ void MainWindow::showSetting(SettingId id)
 // Start or End box that has, or last had, the focus.
 void MainWindow::createPreview()
 {
-    m_preview = new ColumnPreview(m_model, this);
+    m_preview = new ColumnPreview(m_model, m_form);
     m_preview->setObjectName(QStringLiteral("ColumnPreview"));
     m_preview->setGeometry(kPreviewBand);
     m_preview->reload();
 
-    std::vector<bool> isRangeBox(kSettingCount, false);
-    for (const FieldDef& field : kFields)
-        isRangeBox[field.start.index] = isRangeBox[field.end.index] = true;
-    m_model.addSettingObserver([this, isRangeBox](SettingId id) {
+    m_model.addSettingObserver([this](SettingId id) {
         if (id == setting("Ed_EnterInputFile") || id == setting("Ed_LinesToSkip"))
             m_preview->reload();
-        else if (isRangeBox[id.index])
+        else if (isRangeBox(id))
             m_preview->refresh();
     });
     m_model.addLabelObserver([this](LabelId) { m_preview->refresh(); });
-    connect(qApp, &QApplication::focusChanged, this, [this, isRangeBox](QWidget*, QWidget* now) {
-        if (!now || now->window() != this)
-            return;
-        const std::optional<SettingId> id = SettingsModel::findSetting(now->objectName());
-        if (id && isRangeBox[id->index])
-            m_preview->setTargetBox(id);
-    });
 }
 
 void MainWindow::connectButtons()
@@ -214,6 +273,37 @@ void MainWindow::connectButtons()
     onClick("Bn_SaveDataDescription", &WindowHandlers::saveDataDescription);
     onClick("Button2", &WindowHandlers::toggleAbout);
     onClick("Bn_START", &WindowHandlers::start);
+    m_handlers.setRunFailedHandler([this](const FailurePlace& place) { m_preview->showFailure(place); });
+}
+
+void MainWindow::createShortcuts()
+{
+    const auto shortcut = [this](QKeySequence keys, void (WindowHandlers::*handler)()) {
+        auto* action = new QShortcut(keys, this);
+        action->setContext(Qt::WindowShortcut);
+        connect(action, &QShortcut::activated, this, [this, handler] { (m_handlers.*handler)(); });
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &WindowHandlers::enterInputFile);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &WindowHandlers::saveDataDescription);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), &WindowHandlers::start);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), &WindowHandlers::start);
+}
+
+// A table dropped from a file manager opens as if it had been chosen.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openTable(urls.front().toLocalFile());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

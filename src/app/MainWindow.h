@@ -35,16 +35,24 @@ public:
 
     // Opens a table as if it had been chosen with "Enter Plain Text Table File".
     void openTable(const QString& path) { m_handlers.openTable(path); }
+
+    // The documented size when the screen's available area holds it; else the
+    // window fits the area and its content scrolls.
+    void fitToScreen(QSize available);
     AboutWindow& aboutWindow() { return *m_about; }
     ColumnPreview& preview() { return *m_preview; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
     void bindSetting(QWidget* widget, SettingId id);
     void showSetting(SettingId id);
+    void showLabel(LabelId id);
+    void createShortcuts();
     void connectButtons();
     void createPreview();
 
@@ -57,6 +65,7 @@ private:
     Prompts& m_prompts;
     WindowHandlers m_handlers;
     AboutWindow* m_about;
+    QWidget* m_form = nullptr;
     ColumnPreview* m_preview = nullptr;
     std::vector<QWidget*> m_settingWidgets;
     std::vector<QLabel*> m_labelWidgets;

@@ -65,4 +65,39 @@ std::vector<ShadedField> shadedFields(const SettingsModel& model)
     return shaded;
 }
 
+std::vector<Overlap> overlaps(const std::vector<ShadedField>& shaded)
+{
+    std::vector<Overlap> found;
+    for (std::size_t i = 0; i < shaded.size(); ++i) {
+        for (std::size_t j = i + 1; j < shaded.size(); ++j) {
+            const qint64 from = std::max(shaded[i].first, shaded[j].first);
+            const qint64 to = std::min(shaded[i].last, shaded[j].last);
+            if (from <= to)
+                found.push_back({shaded[i].field, shaded[j].field, from, to});
+        }
+    }
+    return found;
+}
+
+QString overlapNote(const SettingsModel& model, const std::vector<Overlap>& found)
+{
+    QStringList parts;
+    for (const Overlap& overlap : found) {
+        const QString columns = overlap.from == overlap.to
+                                    ? QStringLiteral("column %1").arg(overlap.from)
+                                    : QStringLiteral("columns %1 to %2").arg(overlap.from).arg(overlap.to);
+        parts.append(QStringLiteral("%1 and %2 share %3")
+                         .arg(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.first)]),
+                              fieldCaption(model, kFields[static_cast<std::size_t>(overlap.second)]),
+                              columns));
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral("Overlap: ") + parts.join(u"; ");
+}
+
+bool isRangeBox(SettingId id)
+{
+    return std::any_of(kFields.begin(), kFields.end(),
+                       [id](const FieldDef& field) { return field.start == id || field.end == id; });
+}
+
 } // namespace astrolathe

@@ -35,4 +35,20 @@ struct ShadedField {
 // boxes hold integers: it is always cut).
 std::vector<ShadedField> shadedFields(const SettingsModel& model);
 
+// Two fields that cut some of the same columns, and those shared columns.
+struct Overlap {
+    int first;  // index into kFields, the earlier field
+    int second; // the later field
+    qint64 from;
+    qint64 to;
+};
+std::vector<Overlap> overlaps(const std::vector<ShadedField>& shaded);
+
+// What the preview says of the overlaps, or nothing when there are none:
+// "Overlap: Name and Other Names share columns 9 to 12".
+QString overlapNote(const SettingsModel& model, const std::vector<Overlap>& found);
+
+// True for the Start and End boxes of the fields.
+bool isRangeBox(SettingId id);
+
 } // namespace astrolathe

@@ -28,12 +28,12 @@ WindowHandlers::WindowHandlers(SettingsModel& model, const NumberFormat& format,
     installRelabelling(m_model);
 }
 
-bool WindowHandlers::guarded(const std::function<void()>& handler)
+std::optional<Failure> WindowHandlers::guarded(const std::function<void()>& handler)
 {
-    const std::optional<Failure> failure = catchFailure(handler);
+    std::optional<Failure> failure = catchFailure(handler);
     if (failure)
         m_prompts.showError(failure->text, failure->details);
-    return !failure;
+    return failure;
 }
 
 void WindowHandlers::enterInputFile()
@@ -97,7 +97,7 @@ bool WindowHandlers::saveBeforeLeaving()
             break;
         }
     }
-    return guarded([this] { save(); });
+    return !guarded([this] { save(); });
 }
 
 void WindowHandlers::saveDataDescription()
@@ -115,7 +115,9 @@ void WindowHandlers::toggleAbout()
 
 void WindowHandlers::start()
 {
-    guarded([this] { RunImport(m_model, m_format); });
+    const std::optional<Failure> failure = guarded([this] { RunImport(m_model, m_format); });
+    if (failure && failure->place && m_runFailed)
+        m_runFailed(*failure->place);
 }
 
 bool WindowHandlers::close()

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "convert/NumberFormat.h"
+#include "run/Failure.h"
 #include "settings/SettingsModel.h"
 
 #include <functional>
@@ -32,6 +33,13 @@ public:
     // another folder leaves Ed_EnterInputFile as it was, yet it is another table.
     void setTableChosenHandler(std::function<void()> handler) { m_tableChosen = std::move(handler); }
 
+    // Called after a run failed on a data line, with its place, so the preview
+    // can show the line.
+    void setRunFailedHandler(std::function<void(const FailurePlace&)> handler)
+    {
+        m_runFailed = std::move(handler);
+    }
+
     // "Save Data Description": saves when an input file name is set.
     void saveDataDescription();
 
@@ -48,7 +56,8 @@ public:
     bool close();
 
 private:
-    bool guarded(const std::function<void()>& handler);
+    // Runs a handler; a failure goes to the error box. Returns how it failed.
+    std::optional<Failure> guarded(const std::function<void()>& handler);
     void choose(const QString& path);
     // The dialog opens in the folder of the last table chosen, also after a restart.
     QString tableFolder() const;
@@ -64,6 +73,7 @@ private:
     Prompts& m_prompts;
     AboutWindowControl& m_about;
     std::function<void()> m_tableChosen;
+    std::function<void(const FailurePlace&)> m_runFailed;
     // The description this window last loaded or saved, as a full path.
     QString m_knownDescription;
 };

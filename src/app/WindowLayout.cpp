@@ -98,6 +98,8 @@ std::vector<ControlSpec> buildLayout()
     b.edit("Ed_LinesToSkip", {178, 63, 40, 20});
     b.label("Lb_Astrolathe_Title", "Title for Astrolathe View/Scene:", 253, 14, 225);
     b.edit("Ed_Astrolathe_Title", {253, 32, 225, kEditHeight});
+    b.button("Bn_SaveDataDescription", "Save Data Description", {808, 8, 201, 25});
+    b.button("Button2", "About", {1036, 5, 80, 49});
 
     // Left column: the coordinate system and the six coordinate rows.
     b.group("GBx_InputCoordSys", "Input Coordinate System", {32, 104, 177, 89});
@@ -147,6 +149,13 @@ std::vector<ControlSpec> buildLayout()
     b.headers("Dist", 336, 392, 414);
     b.range(fieldDef("Ed_Dist_Start"), 248, 336, 392, 430);
 
+    // Under the left and middle columns: the run and its report.
+    b.button("Bn_START", "Write Astrolathe Datafile", {16, 463, 465, 35});
+    b.label("Lb_NumGalaxiesRead", "", 14, 499, 281);
+    b.label("Lb_FirstDataLineRead", "", 14, 515, 467);
+    b.label("Lb_LastDataLineRead", "", 14, 531, 467);
+    b.label("Lb_ReadStatus", "", 14, 547, 467);
+
     // Right-middle column: spectral type, the three free values, the colour method, the Sun.
     b.headers("SpectraType", 595, 651, 39);
     b.range(fieldDef("Ed_SpectraType_Start"), 507, 595, 651, 55);
@@ -170,9 +179,7 @@ std::vector<ControlSpec> buildLayout()
              {24, 40, 56, 72, 88, 104});
     b.check("ChBx_AddSun", "Add Sun", 510, 474, 120);
 
-    // Right column: the buttons above it and the custom colour table.
-    b.button("Bn_SaveDataDescription", "Save Data Description", {808, 8, 201, 25});
-    b.button("Button2", "About", {1036, 5, 80, 49});
+    // Right column: the custom colour table.
     b.label("Lb_CustomColorTitle", "", 770, 63, 345);
     b.label("Lb_CustomColor", "Color", 770, 87, 130);
     b.label("Lb_CustomColor_RangeLow", "", 908, 87, 100);
@@ -185,12 +192,6 @@ std::vector<ControlSpec> buildLayout()
         b.edit(u"Ed_CustomColor"_s + nn + u"_High"_s, {1012, y, 100, kEditHeight});
     }
 
-    // Bottom left: the run and its report.
-    b.button("Bn_START", "Write Astrolathe Datafile", {16, 463, 465, 35});
-    b.label("Lb_NumGalaxiesRead", "", 14, 499, 281);
-    b.label("Lb_FirstDataLineRead", "", 14, 515, 467);
-    b.label("Lb_LastDataLineRead", "", 14, 531, 467);
-    b.label("Lb_ReadStatus", "", 14, 547, 467);
     return b.take();
 }
 

@@ -26,9 +26,10 @@ inline constexpr int kWindowHeight = 672;
 // The free band under the status labels, full width, where the column preview sits.
 inline constexpr QRect kPreviewBand{14, 570, 1114, 95};
 
-// Every control of the main window in tab order: top to bottom, column by
-// column from the left. Labels that a run or a handler writes take their
-// texts from the settings model instead of a caption.
+// Every control of the main window in tab order, which is the reading order:
+// the top strip from left to right, then the columns from the left, each top
+// to bottom (the run button and its report under the left two). Labels that a run or a handler writes take
+// their texts from the settings model instead of a caption.
 const std::vector<ControlSpec>& windowLayout();
 
 } // namespace astrolathe

@@ -14,7 +14,8 @@ struct FailurePlace {
     QString field;          // the caption of the field's row
     QString startText;      // the field's Start and End boxes as they stand
     QString endText;
-    QString line; // the data line as read
+    QString line;        // the data line as read
+    int fieldIndex = -1; // the field's place in the list of fields
 };
 
 // The box whose text made a run fail, rather than a cell of the table: how a
@@ -42,10 +43,16 @@ public:
     std::optional<SettingPlace>& setting() { return m_setting; }
     const std::optional<SettingPlace>& setting() const { return m_setting; }
 
+    // Where and why, for a failure that is neither a cell nor a setting (a
+    // byte that is not valid in the file's encoding); empty otherwise.
+    QString& details() { return m_details; }
+    const QString& details() const { return m_details; }
+
 private:
     QString m_message;
     std::optional<FailurePlace> m_place;
     std::optional<SettingPlace> m_setting;
+    QString m_details;
 };
 
 // Converts the text of a setting with `convert`; a failure it raises is told

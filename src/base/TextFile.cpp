@@ -22,17 +22,54 @@ namespace {
 
 constexpr qint64 kChunkSize = 1 << 16;
 
+// The offset of the first byte that does not begin or continue a valid UTF-8
+// sequence (overlong forms, surrogates and code points past U+10FFFF included).
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = at(i);
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return i;
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= bytes.size())
+                return i;
+            const unsigned char next = at(i + k);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return i;
+        }
+        i += length;
+    }
+    return std::max<qsizetype>(0, bytes.size() - 1);
+}
+
 // UTF-16 text decodes without complaint when a surrogate has lost its partner;
-// such a text is as broken as invalid UTF-8.
-bool hasUnpairedSurrogate(QStringView text)
+// such a text is as broken as invalid UTF-8. The unit index of the first one.
+std::optional<qsizetype> unpairedSurrogateAt(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         else if (text[i].isSurrogate())
-            return true;
+            return i;
     }
-    return false;
+    return std::nullopt;
 }
 
 QString cannotOpenMessage(const QString& path, const QString& reason)
@@ -97,6 +134,7 @@ void LineReader::detectEncoding()
     }
     m_unitSize = *m_encoding == QStringConverter::Utf8 ? 1 : 2;
     m_device.skip(markSize);
+    m_bufferStart = markSize;
 }
 
 bool LineReader::fill()
@@ -111,6 +149,7 @@ bool LineReader::fill()
         return false;
     }
     if (m_pos > 0) {
+        m_bufferStart += m_pos;
         m_buffer.remove(0, m_pos);
         m_scanFrom -= m_pos;
         m_pos = 0;
@@ -148,16 +187,44 @@ QString LineReader::decode(qsizetype from, qsizetype to)
 {
     // Each line is decoded on its own: a sequence cut by a line break or by
     // the end of the file is an error, and so is half a UTF-16 unit.
-    if ((to - from) % m_unitSize != 0)
-        throw Error(invalidEncodingMessage());
+    const QByteArrayView bytes = QByteArrayView(m_buffer).sliced(from, to - from);
+    if (bytes.size() % m_unitSize != 0)
+        failEncoding(from, to, bytes.size() - 1);
     QStringDecoder decoder(*m_encoding,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(QByteArrayView(m_buffer).sliced(from, to - from));
-    if (decoder.hasError() || (m_unitSize == 2 && hasUnpairedSurrogate(text)))
-        throw Error(invalidEncodingMessage());
+    QString text = decoder.decode(bytes);
+    if (m_unitSize == 1 && decoder.hasError())
+        failEncoding(from, to, firstInvalidUtf8(bytes));
+    if (m_unitSize == 2) {
+        const std::optional<qsizetype> unpaired = unpairedSurrogateAt(text);
+        if (unpaired || decoder.hasError())
+            failEncoding(from, to, 2 * unpaired.value_or(0));
+    }
     if (text.size() > kMaxLineLength)
         failTooLong();
     return text;
+}
+
+void LineReader::failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) const
+{
+    const unsigned char byte = static_cast<unsigned char>(m_buffer[std::min(from + badUnit, to - 1)]);
+    const QString file =
+        m_name.isEmpty() ? QStringLiteral("the file") : u'"' + QFileInfo(m_name).fileName() + u'"';
+    const QString what = m_unitSize == 1
+                             ? QStringLiteral("the byte 0x%1 is not valid UTF-8.")
+                                   .arg(QString::number(byte, 16).toUpper().rightJustified(2, u'0'))
+                             : QStringLiteral("half a UTF-16 character.");
+    Error error(invalidEncodingMessage());
+    error.details() = QStringLiteral("Line %1 of %2, byte %3 of that line (byte %4 of the file): %5\n"
+                                     "The file must be saved as UTF-8 or UTF-16, for example with\n"
+                                     "  iconv -f LATIN1 -t UTF-8 old-file > new-file\n"
+                                     "when it is in Latin-1 (ISO 8859-1).")
+                          .arg(m_lineNumber)
+                          .arg(file)
+                          .arg(badUnit + 1)
+                          .arg(m_bufferStart + from + badUnit + 1)
+                          .arg(what);
+    throw error;
 }
 
 bool LineReader::atEnd()

@@ -49,6 +49,7 @@ private:
     qsizetype findBreak(qsizetype from) const;
     QString decode(qsizetype from, qsizetype to);
     [[noreturn]] void failTooLong() const;
+    [[noreturn]] void failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) const;
 
     QIODevice& m_device;
     QString m_name;
@@ -57,6 +58,7 @@ private:
     qsizetype m_unitSize = 1;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_bufferStart = 0; // the offset in the file of the buffer's first byte
     qsizetype m_scanFrom = 0;
     bool m_deviceDone = false;
 };

@@ -56,16 +56,18 @@ std::optional<Failure> catchFailure(const std::function<void()>& action)
         action();
         return std::nullopt;
     } catch (const Error& error) {
-        return Failure{errorBoxText(error.message()), describeWhere(error)};
+        return Failure{errorBoxText(error.message()), describeWhere(error), error.place()};
     } catch (const std::bad_alloc&) {
-        return Failure{QStringLiteral("Out of memory: stopped before any file was written."), {}};
+        return Failure{QStringLiteral("Out of memory: stopped before any file was written."), {}, {}};
     } catch (const std::exception& error) {
-        return Failure{errorBoxText(QString::fromLocal8Bit(error.what())), {}};
+        return Failure{errorBoxText(QString::fromLocal8Bit(error.what())), {}, {}};
     }
 }
 
 QString describeWhere(const Error& error)
 {
+    if (!error.details().isEmpty())
+        return error.details();
     if (const std::optional<SettingPlace>& setting = error.setting()) {
         const QString box = QStringLiteral("%1 holds '%2'").arg(setting->box, setting->text);
         if (const std::optional<FailurePlace>& place = error.place())

@@ -15,6 +15,7 @@ namespace astrolathe {
 struct Failure {
     QString text;
     QString details;
+    std::optional<FailurePlace> place; // where in the table, when a data line failed
 };
 
 // Runs `action` and returns how it failed, or nothing when it did not. This is

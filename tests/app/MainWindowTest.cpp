@@ -59,6 +59,7 @@ private slots:
     {
         FakePrompts prompts;
         MainWindow window(&prompts);
+        window.fitToScreen(QSize(1920, 1040));
         QCOMPARE(window.windowTitle(), u"Import From Plain Text Table to Astrolathe Datafile V2"_s);
         QCOMPARE(window.size(), QSize(1142, 672));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -362,14 +363,22 @@ private slots:
     {
         FakePrompts prompts;
         MainWindow window(&prompts);
+        // The reading order: the top strip, then the columns from the left,
+        // with the run button under the left two.
         const std::pair<const char*, const char*> steps[] = {
             {"Bn_EnterInputFile", "Ed_EnterInputFile"},
+            {"Ed_Astrolathe_Title", "Bn_SaveDataDescription"},
+            {"Bn_SaveDataDescription", "Button2"},
+            {"Button2", "RB_Equ_RAH"},
+            {"RB_SuperGal", "Ed_RAH_Start"},
             {"Ed_RAH_Start", "Ed_RAH_End"},
             {"Ed_RAH_End", "Ed_RAM_Start"},
             {"Ed_DecS_End", "Ed_Name_Start"},
-            {"RB_SuperGal", "Ed_RAH_Start"},
+            {"RB_DistU_z", "RB_DistU_mas"},
+            {"Ed_Dist_End", "Bn_START"},
+            {"Bn_START", "Ed_SpectraType_Start"},
+            {"ChBx_AddSun", "CBx_CustomColor01"},
             {"Ed_CustomColor01_High", "CBx_CustomColor02"},
-            {"Ed_CustomColor17_High", "Bn_START"},
         };
         for (const auto& [from, to] : steps)
             QCOMPARE(nextFocusable(control<QWidget>(window, from)), control<QWidget>(window, to));

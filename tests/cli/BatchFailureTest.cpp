@@ -80,7 +80,11 @@ const FailureCase kCases[] = {
     {"Latin1Table",
      "caf\xE9 1\n",
      {u"Ed_LinesToSkip=0"_s},
-     u"No mapping for the Unicode character exists in the target multi-byte code page.\n"_s,
+     u"No mapping for the Unicode character exists in the target multi-byte code page.\n"
+     u"Line 1 of \"table.txt\", byte 4 of that line (byte 4 of the file): the byte 0xE9 is not valid UTF-8.\n"
+     u"The file must be saved as UTF-8 or UTF-16, for example with\n"
+     u"  iconv -f LATIN1 -t UTF-8 old-file > new-file\n"
+     u"when it is in Latin-1 (ISO 8859-1).\n"_s,
      kStartLabels},
     {"EmptyTableWithANumberField",
      "",

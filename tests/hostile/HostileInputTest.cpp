@@ -98,7 +98,8 @@ TEST(HostileTable, BinaryLatin1AndBrokenUtf16AreEncodingErrors)
         const Scene scene(table);
         const BatchResult result = scene.run();
         EXPECT_EQ(result.code, 1);
-        EXPECT_EQ(result.err, kNoMapping);
+        EXPECT_EQ(result.err.section(u'\n', 0, 0) + u'\n', kNoMapping);
+        EXPECT_TRUE(result.err.contains(u"The file must be saved as UTF-8 or UTF-16"_s));
         scene.expectNothingLost();
     }
 }
@@ -240,7 +241,8 @@ TEST(HostileDescription, GarbageStopsTheLoadingWithItsMessage)
     const Scene binary("A 1\n", pseudoRandomBytes(4096, 11));
     BatchResult result = binary.run();
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err, kNoMapping);
+    EXPECT_EQ(result.err.section(u'\n', 0, 0) + u'\n', kNoMapping);
+    EXPECT_TRUE(result.err.contains(u"Line 1 of \"table.des\", byte "_s)) << result.err.toStdString();
     binary.expectNothingLost();
 
     QByteArray text;
