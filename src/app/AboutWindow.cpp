@@ -2,6 +2,7 @@
 
 #include "base/Version.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,14 @@ AboutWindow::AboutWindow(QWidget* parent)
     version->setObjectName(u"Lb_Version"_s);
     version->setGeometry(34, 266, 329, 20);
     version->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        hide();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace astrolathe

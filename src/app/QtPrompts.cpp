@@ -1,10 +1,10 @@
 #include "app/QtPrompts.h"
 
+#include "app/ErrorDialog.h"
+
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace astrolathe {
 
@@ -18,14 +18,7 @@ std::optional<QString> QtPrompts::openFileName(const QString& filter, const QStr
 
 void QtPrompts::showError(const QString& text, const QString& details)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, m_parent);
-    if (!details.isEmpty()) {
-        box.setDetailedText(details);
-        // The marks under the line only line up in a fixed-width font.
-        for (auto* edit : box.findChildren<QTextEdit*>())
-            edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    }
-    box.exec();
+    ErrorDialog(text, details, m_parent).exec();
 }
 
 Prompts::ReplaceAnswer QtPrompts::askReplaceDescription(const QString& path)

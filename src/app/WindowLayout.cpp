@@ -140,7 +140,7 @@ std::vector<ControlSpec> buildLayout()
     for (const auto& [name, caption, y] : {std::tuple{"RB_DistU_mas", "parallax (mas)", 16},
                                            std::tuple{"RB_DistU_arcsec", "parallax (arcsec)", 32}})
         b.add(ControlKind::Radio, QString::fromLatin1(name), QString::fromLatin1(caption),
-              {163, y, 100, kLabelHeight}, u"GBx_InputDistanceUnits"_s);
+              {145, y, 118, kLabelHeight}, u"GBx_InputDistanceUnits"_s);
     b.check("ChBx_DimensionlessHParameter", "Apply Dimensionless Hubble Parameter h", 245, 348, 262);
     b.label("Lb_DimensionlessHParameter", "h value =", 247, 368, 62);
     b.edit("Ed_DimensionlessHParameter", {311, 365, 57, kEditHeight});

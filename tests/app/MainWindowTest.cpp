@@ -6,19 +6,25 @@
 #include "../support/TestSupport.h"
 
 #include "app/ColumnPreview.h"
+#include "app/ErrorDialog.h"
 #include "app/MainWindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using namespace astrolathe;
@@ -382,6 +388,194 @@ private slots:
         };
         for (const auto& [from, to] : steps)
             QCOMPARE(nextFocusable(control<QWidget>(window, from)), control<QWidget>(window, to));
+    }
+
+    // A click in the preview fills only the range box that has the focus now.
+    void aClickWithTheFocusElsewhereSetsNothing()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"cat.txt"_s), "NGC 224  00 42 44.3\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"cat.txt"_s));
+        QTest::mouseClick(control<QLineEdit>(window, "Ed_FloatV_End"), Qt::LeftButton);
+        QLineEdit* title = control<QLineEdit>(window, "Ed_Astrolathe_Title");
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(title->hasFocus());
+        ColumnPreview& preview = window.preview();
+        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, preview.pointOfColumn(7));
+        QCOMPARE(window.model().text(setting("Ed_FloatV_End")), u"0"_s);
+        QCOMPARE(title->text(), QString());
+    }
+
+    // A screen smaller than the window: the window fits it and the form scrolls
+    // to every control.
+    void aSmallScreenScrollsTheForm()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.fitToScreen(QSize(800, 500));
+        window.show();
+        QVERIFY(window.width() <= 800);
+        QVERIFY(window.height() <= 460);
+        auto* area = window.findChild<QScrollArea*>(u"FormScrollArea"_s);
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        area->ensureWidgetVisible(control<QWidget>(window, "Ed_CustomColor17_High"));
+        QVERIFY(control<QWidget>(window, "Ed_CustomColor17_High")->visibleRegion().isEmpty() == false);
+
+        window.fitToScreen(QSize(1920, 1040));
+        QCOMPARE(window.size(), QSize(1142, 672));
+    }
+
+    void shortcutsAndEnter()
+    {
+        ScratchFolder folder;
+        QDir::setCurrent(folder.path());
+        writeBytes(u"cat.txt"_s, "Vega\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.fitToScreen(QSize(1920, 1040));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.model().setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(u"cat.des"_s));
+        QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read = 1"_s);
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompts.dialogs.size(), 1);
+
+        QVERIFY(QFile::remove(u"OUT_Galaxy.txt"_s));
+        QPushButton* start = control<QPushButton>(window, "Bn_START");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        QVERIFY2(QFile::exists(u"OUT_Galaxy.txt"_s), "Enter pressed the focused button");
+
+        click(window, "Button2");
+        QVERIFY(window.aboutWindow().isVisible());
+        QTest::keyClick(&window.aboutWindow(), Qt::Key_Escape);
+        QVERIFY(!window.aboutWindow().isVisible());
+    }
+
+    // The wheel over a colour box changes it only while it has the focus.
+    void theWheelChangesOnlyAFocusedColourBox()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* combo = control<QComboBox>(window, "CBx_CustomColor05");
+        QVERIFY(!combo->hasFocus());
+        QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        QCOMPARE(combo->currentIndex(), 0);
+        combo->setFocus();
+        QApplication::sendEvent(combo, &wheel);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(window.model().index(setting("CBx_CustomColor05")), 1);
+    }
+
+    // The preview: 200 lines of a long table, a failing line scrolled into view,
+    // overlapping fields named.
+    void thePreviewShowsLongTablesFailuresAndOverlaps()
+    {
+        ScratchFolder folder;
+        QByteArray table;
+        for (int i = 1; i <= 300; ++i)
+            table += "Star " + QByteArray::number(i).rightJustified(3, '0') + " " +
+                     (i == 150 ? "x.5" : "1.5") + "\n";
+        writeBytes(folder.path(u"cat.txt"_s), table);
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"cat.txt"_s));
+        ColumnPreview& preview = window.preview();
+        QCOMPARE(preview.content().lines.size(), 200);
+        QCOMPARE(preview.firstShownLine(), 0);
+
+        window.model().setText(setting("Ed_Name_Start"), u"1"_s);
+        window.model().setText(setting("Ed_Name_End"), u"8"_s);
+        window.model().setText(setting("Ed_FloatV_Start"), u"10"_s);
+        window.model().setText(setting("Ed_FloatV_End"), u"12"_s);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors, QStringList{u"'x.5' is not a valid floating point value."_s});
+        QVERIFY(preview.firstShownLine() <= 149);
+        QVERIFY(preview.firstShownLine() + 3 > 149);
+
+        window.model().setText(setting("Ed_OtherNames_Start"), u"6"_s);
+        window.model().setText(setting("Ed_OtherNames_End"), u"10"_s);
+        QCOMPARE(
+            preview.overlapText(),
+            u"Overlap: Name and Other Names share columns 6 to 8; Other Names and Float Value share column 10"_s);
+    }
+
+    // A status line too long for its label ends in an ellipsis; the tooltip and
+    // the model keep the whole text.
+    void longStatusLinesAreElided()
+    {
+        ScratchFolder folder;
+        const QByteArray line = "NGC 224 " + QByteArray(300, 'x');
+        writeBytes(folder.path(u"cat.txt"_s), line + "\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"cat.txt"_s));
+        click(window, "Bn_START");
+        const QString full = u"First Data Line = "_s + QString::fromLatin1(line);
+        QCOMPARE(window.model().labelText(label("Lb_FirstDataLineRead")), full);
+        QLabel* shown = control<QLabel>(window, "Lb_FirstDataLineRead");
+        QVERIFY(shown->text().endsWith(u'\u2026'));
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+        QCOMPARE(shown->toolTip(), full);
+        QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read = 1"_s);
+        QCOMPARE(control<QLabel>(window, "Lb_NumGalaxiesRead")->toolTip(), QString());
+    }
+
+    // The details of a failure: fixed width, no wrapping, wide enough for the
+    // quoted line, in a dialog that can be resized.
+    void theErrorBoxShowsDetailsInAFixedFont()
+    {
+        const QString details =
+            u"Data line 2 (line 4 of the file), field \"Float Value\", columns 7 to 10:\n"_s +
+            QString(120, u'a') + u"\n      ^^^^"_s;
+        ErrorDialog dialog(u"'1.2x' is not a valid floating point value."_s, details);
+        dialog.show();
+        auto* box = dialog.findChild<QPlainTextEdit*>(u"ErrorDetails"_s);
+        QVERIFY(box);
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(QFontInfo(box->font()).fixedPitch());
+        QVERIFY(box->viewport()->width() >= QFontMetrics(box->font()).horizontalAdvance(QString(120, u'a')));
+        QVERIFY(dialog.isSizeGripEnabled());
+        QCOMPARE(dialog.findChild<QLabel*>(u"ErrorText"_s)->text(),
+                 u"'1.2x' is not a valid floating point value."_s);
+    }
+
+    void aDroppedFileOpens()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"stars.cat"_s), "Vega\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folder.path(u"stars.cat"_s))});
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the window's own handler: QApplication delivers drops only
+        // from a drag it runs itself.
+        static_cast<QObject&>(window).event(&drop);
+        QCOMPARE(prompts.errors, QStringList());
+        QCOMPARE(window.model().text(setting("Ed_EnterInputFile")), u"stars.cat"_s);
     }
 };
 
