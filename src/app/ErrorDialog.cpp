@@ -16,7 +16,8 @@ namespace {
 constexpr int kWidestDetailsLine = 204;
 } // namespace
 
-ErrorDialog::ErrorDialog(const QString& text, const QString& details, QWidget* parent) : QDialog(parent)
+ErrorDialog::ErrorDialog(const QString& text, const QString& details, QWidget* parent, Kind kind)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("ErrorDialog"));
     setWindowTitle(QStringLiteral("Error"));
@@ -26,7 +27,9 @@ ErrorDialog::ErrorDialog(const QString& text, const QString& details, QWidget* p
     auto* messageRow = new QHBoxLayout;
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    const QStyle::StandardPixmap pixmap =
+        kind == Kind::Error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
+    icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
     messageRow->addWidget(icon);
     auto* message = new QLabel(text, this);
@@ -50,7 +53,8 @@ ErrorDialog::ErrorDialog(const QString& text, const QString& details, QWidget* p
         box->setMinimumWidth(std::min(metrics.horizontalAdvance(QString(columns + 2, u'0')) +
                                           box->verticalScrollBar()->sizeHint().width() + 16,
                                       1000));
-        const int lines = static_cast<int>(std::min<qsizetype>(details.count(u'\n') + 1, 12));
+        const int lines =
+            static_cast<int>(std::min<qsizetype>(details.count(u'\n') + 1, kind == Kind::Error ? 12 : 24));
         box->setMinimumHeight(metrics.lineSpacing() * (lines + 1) +
                               box->horizontalScrollBar()->sizeHint().height() + 12);
         layout->addWidget(box, 1);

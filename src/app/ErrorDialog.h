@@ -11,7 +11,11 @@ namespace astrolathe {
 class ErrorDialog : public QDialog {
     Q_OBJECT
 public:
-    ErrorDialog(const QString& text, const QString& details, QWidget* parent = nullptr);
+    // A report (what a ReadMe filled in) is shown the same way, with an
+    // information icon.
+    enum class Kind { Error, Report };
+    ErrorDialog(const QString& text, const QString& details, QWidget* parent = nullptr,
+                Kind kind = Kind::Error);
 };
 
 } // namespace astrolathe

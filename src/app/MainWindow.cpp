@@ -270,6 +270,7 @@ void MainWindow::connectButtons()
     };
     onClick("Bn_EnterInputFile", &WindowHandlers::enterInputFile);
     m_handlers.setTableChosenHandler([this] { m_preview->reload(); });
+    onClick("Bn_ReadColumnsFromReadMe", &WindowHandlers::readColumnsFromReadMe);
     onClick("Bn_SaveDataDescription", &WindowHandlers::saveDataDescription);
     onClick("Button2", &WindowHandlers::toggleAbout);
     onClick("Bn_START", &WindowHandlers::start);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,8 +13,13 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    // The chosen file's full path, or nothing when the user cancels.
+    // The chosen file's full path, or nothing when the user cancels. `folder`
+    // may name a file in it, which the dialog then preselects.
     virtual std::optional<QString> openFileName(const QString& filter, const QString& folder) = 0;
+    // One of `items`, by its index, or nothing when the user cancels.
+    virtual std::optional<std::size_t> pickItem(const QString& question, const QStringList& items) = 0;
+    // A report to read, with its lines.
+    virtual void showReport(const QString& title, const QString& text, const QStringList& lines) = 0;
     // `details`, when not empty, tells where the failure happened.
     virtual void showError(const QString& text, const QString& details) = 0;
 

@@ -3,6 +3,7 @@
 #include "app/ErrorDialog.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,23 @@ std::optional<QString> QtPrompts::openFileName(const QString& filter, const QStr
 void QtPrompts::showError(const QString& text, const QString& details)
 {
     ErrorDialog(text, details, m_parent).exec();
+}
+
+std::optional<std::size_t> QtPrompts::pickItem(const QString& question, const QStringList& items)
+{
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(m_parent, QStringLiteral("Choose"), question, items, 0, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<std::size_t>(items.indexOf(item));
+}
+
+void QtPrompts::showReport(const QString& title, const QString& text, const QStringList& lines)
+{
+    ErrorDialog report(text, lines.join(u'\n'), m_parent, ErrorDialog::Kind::Report);
+    report.setWindowTitle(title);
+    report.exec();
 }
 
 Prompts::ReplaceAnswer QtPrompts::askReplaceDescription(const QString& path)

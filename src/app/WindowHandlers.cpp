@@ -1,9 +1,11 @@
 #include "app/WindowHandlers.h"
 
+#include "base/Error.h"
 #include "description/DataFileDescription.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
+#include "run/ReadMeImport.h"
 #include "run/Relabelling.h"
 #include "run/TableChoice.h"
 
@@ -98,6 +100,39 @@ bool WindowHandlers::saveBeforeLeaving()
         }
     }
     return !guarded([this] { save(); });
+}
+
+void WindowHandlers::readColumnsFromReadMe()
+{
+    guarded([this] {
+        const QString& table = m_model.text(setting("Ed_EnterInputFile"));
+        if (table.isEmpty())
+            throw Error(
+                QStringLiteral("Choose the table first: its ReadMe is read for the table named in the "
+                               "first box"));
+        // Data centres call it ReadMe, README, ReadMe.txt ...
+        const QDir folder = QFileInfo(table).absoluteDir();
+        const QStringList readMes =
+            folder.entryList({QStringLiteral("readme"), QStringLiteral("readme.txt")}, QDir::Files);
+        const QString start = readMes.isEmpty() ? folder.path() : folder.filePath(readMes.front());
+        const std::optional<QString> path = m_prompts.openFileName(QStringLiteral("All files (*)"), start);
+        if (!path)
+            return;
+        const std::optional<QStringList> report =
+            astrolathe::readColumnsFromReadMe(m_model, *path, [this](const QStringList& blockFiles) {
+                return m_prompts.pickItem(
+                    QStringLiteral("No heading of the ReadMe names the table. Which file "
+                                   "does the table hold?"),
+                    blockFiles);
+            });
+        if (report)
+            m_prompts.showReport(
+                QStringLiteral("Columns from the ReadMe"),
+                QStringLiteral("The column layout was filled from %1. Nothing is written until "
+                               "you write the datafile or save the description.")
+                    .arg(QDir::toNativeSeparators(*path)),
+                *report);
+    });
 }
 
 void WindowHandlers::saveDataDescription()

@@ -40,6 +40,12 @@ public:
         m_runFailed = std::move(handler);
     }
 
+    // "Read Columns from ReadMe...": a file dialog in the table's folder with
+    // its ReadMe preselected, then the column layout filled from the block
+    // that describes the table (the user picks one when several remain), and
+    // a report of what was mapped and what was left. Nothing is written.
+    void readColumnsFromReadMe();
+
     // "Save Data Description": saves when an input file name is set.
     void saveDataDescription();
 

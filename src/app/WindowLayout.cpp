@@ -96,6 +96,7 @@ std::vector<ControlSpec> buildLayout()
     b.edit("Ed_EnterInputFile", {16, 31, 220, kEditHeight});
     b.label("Lb_LinesToSkip", "Number of First Lines To Skip:", 16, 65, 160);
     b.edit("Ed_LinesToSkip", {178, 63, 40, 20});
+    b.button("Bn_ReadColumnsFromReadMe", "Read Columns from ReadMe...", {16, 85, 185, 18});
     b.label("Lb_Astrolathe_Title", "Title for Astrolathe View/Scene:", 253, 14, 225);
     b.edit("Ed_Astrolathe_Title", {253, 32, 225, kEditHeight});
     b.button("Bn_SaveDataDescription", "Save Data Description", {808, 8, 201, 25});

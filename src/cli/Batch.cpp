@@ -1,10 +1,12 @@
 #include "cli/Batch.h"
 
+#include "base/Error.h"
 #include "base/Version.h"
 #include "convert/NumberFormat.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
+#include "run/ReadMeImport.h"
 #include "run/Relabelling.h"
 #include "run/SettingText.h"
 #include "run/TableChoice.h"
@@ -31,6 +33,7 @@ struct Assignment {
 struct Options {
     QString table;
     std::optional<QString> description;
+    std::optional<QString> readMe;
     std::vector<Assignment> assignments;
     bool saveDescription = false;
 };
@@ -42,7 +45,7 @@ struct UsageError {
 QString usageText()
 {
     QString text = QStringLiteral(
-        "Usage: astrolathe-import [--des FILE] [--set NAME=VALUE]... [--save-des] TABLE\n"
+        "Usage: astrolathe-import [--des FILE] [--readme FILE] [--set NAME=VALUE]... [--save-des] TABLE\n"
         "\n"
         "Imports a plain-text table into OUT_Galaxy.txt beside it, as \"Write Astrolathe Datafile\" does.\n"
         "TABLE's folder becomes the current directory and its data description file (TABLE with the\n"
@@ -50,6 +53,10 @@ QString usageText()
         "\n"
         "Options:\n"
         "  --des FILE        load the data description FILE after TABLE's own\n"
+        "  --readme FILE     fill the column layout from FILE, the catalogue's ReadMe (its\n"
+        "                    byte-by-byte description of TABLE; TABLE itself for a one-file MRT),\n"
+        "                    after the descriptions and before --set; the report goes to stderr,\n"
+        "                    each line starting with \"ReadMe: \"\n"
         "  --set NAME=VALUE  set one setting, after the descriptions; may be repeated. Edit box: the\n"
         "                    text as given. Radio button or check box: \"true\" checks it, anything\n"
         "                    else unchecks it. Colour box: a colour name or its index.\n"
@@ -102,15 +109,28 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
 }
 
 // Everything before the import: steps that may fail without printing labels.
-void prepare(const Options& options, SettingsModel& model)
+void prepare(const Options& options, SettingsModel& model, QTextStream& err)
 {
-    // The description given on the command line is relative to where it started.
-    const std::optional<QString> description =
-        options.description ? std::optional(QFileInfo(*options.description).absoluteFilePath())
-                            : std::nullopt;
+    // Files given on the command line are relative to where it started.
+    const auto absolute = [](const std::optional<QString>& path) {
+        return path ? std::optional(QFileInfo(*path).absoluteFilePath()) : std::nullopt;
+    };
+    const std::optional<QString> description = absolute(options.description);
+    const std::optional<QString> readMe = absolute(options.readMe);
     chooseTable(model, options.table);
     if (description)
         loadDescriptionFile(*description, model);
+    if (readMe) {
+        const auto refuse = [](const QStringList& blockFiles) -> std::optional<std::size_t> {
+            throw Error(QStringLiteral("The ReadMe describes several files and names none like the table; it "
+                                       "describes: %1")
+                            .arg(blockFiles.join(u", ")));
+        };
+        const std::optional<QStringList> report = readColumnsFromReadMe(model, *readMe, refuse);
+        for (const QString& line : report.value_or(QStringList()))
+            err << "ReadMe: " << line << '\n';
+        err.flush();
+    }
     for (const Assignment& assignment : options.assignments)
         applySettingText(model, assignment.id, assignment.value);
     if (options.saveDescription)
@@ -138,9 +158,10 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(u"version"_s);
     const QCommandLineOption des(u"des"_s, QString(), u"FILE"_s);
+    const QCommandLineOption readMe(u"readme"_s, QString(), u"FILE"_s);
     const QCommandLineOption set(u"set"_s, QString(), u"NAME=VALUE"_s);
     const QCommandLineOption saveDes(u"save-des"_s);
-    parser.addOptions({help, version, des, set, saveDes});
+    parser.addOptions({help, version, des, readMe, set, saveDes});
 
     const auto usageError = [&err](const QString& message) {
         err << "astrolathe-import: " << message << "\nTry 'astrolathe-import --help'.\n";
@@ -159,13 +180,15 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("expected exactly one TABLE"));
-    if (parser.values(des).size() > 1)
-        return usageError(QStringLiteral("--des may be given once"));
+    if (parser.values(des).size() > 1 || parser.values(readMe).size() > 1)
+        return usageError(QStringLiteral("--des and --readme may each be given once"));
 
     Options options;
     options.table = parser.positionalArguments().front();
     if (parser.isSet(des))
         options.description = parser.value(des);
+    if (parser.isSet(readMe))
+        options.readMe = parser.value(readMe);
     options.saveDescription = parser.isSet(saveDes);
     for (const QString& text : parser.values(set)) {
         std::variant<Assignment, UsageError> parsed = parseAssignment(text);
@@ -184,7 +207,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 1;
     };
-    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model); }))
+    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, err); }))
         return report(*failure);
     const std::optional<Failure> failure = catchFailure([&] { RunImport(model, format); });
     const int code = failure ? report(*failure) : 0;

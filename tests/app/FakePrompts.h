@@ -39,7 +39,22 @@ public:
         return answer;
     }
 
+    // The first item, or nothing when `cancelPick` is set.
+    std::optional<std::size_t> pickItem(const QString& question, const QStringList& items) override
+    {
+        picks.append(question + QStringLiteral(": ") + items.join(u", "));
+        return cancelPick ? std::nullopt : std::optional<std::size_t>(0);
+    }
+
+    void showReport(const QString& title, const QString& text, const QStringList& lines) override
+    {
+        reports.append(title + u'\n' + text + u'\n' + lines.join(u'\n'));
+    }
+
     std::deque<QString> answers;
+    bool cancelPick = false;
+    QStringList picks;
+    QStringList reports;
     std::deque<ReplaceAnswer> replaceAnswers;
     QStringList questions;
     QStringList dialogs;

@@ -577,6 +577,37 @@ private slots:
         QCOMPARE(prompts.errors, QStringList());
         QCOMPARE(window.model().text(setting("Ed_EnterInputFile")), u"stars.cat"_s);
     }
+
+    // "Read Columns from ReadMe...": the dialog opens on the table's ReadMe,
+    // the layout is filled, the report shown and the preview follows.
+    void readColumnsFromTheReadMe()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"ReadMe"_s), readBytes(dataPath(u"readme/cds-ReadMe"_s)));
+        writeBytes(folder.path(u"stars.dat"_s), readBytes(dataPath(u"readme/stars.dat"_s)));
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        click(window, "Bn_ReadColumnsFromReadMe");
+        QCOMPARE(prompts.errors,
+                 QStringList{
+                     u"Choose the table first: its ReadMe is read for the table named in the first box."_s});
+
+        window.openTable(folder.path(u"stars.dat"_s));
+        prompts.answers.push_back(folder.path(u"ReadMe"_s));
+        click(window, "Bn_ReadColumnsFromReadMe");
+        QCOMPARE(prompts.dialogs.last(),
+                 u"All files (*) in "_s + QDir(folder.path()).canonicalPath() + u"/ReadMe"_s);
+        QCOMPARE(prompts.reports.size(), 1);
+        QVERIFY(prompts.reports.front().contains(u"Distance <- Dist (bytes 56-61, pc)"_s));
+        QCOMPARE(control<QLineEdit>(window, "Ed_DecD_Start")->text(), u"26"_s);
+        QVERIFY(control<QRadioButton>(window, "RB_DistU_pc")->isChecked());
+        QCOMPARE(text(window, "Lb_Dist"), u"Distance (pc)"_s);
+        QCOMPARE(window.preview().content().lines.size(), 2);
+        QVERIFY(std::any_of(window.preview().shading().begin(), window.preview().shading().end(),
+                            [](const ShadedField& f) { return f.first == 56 && f.last == 61; }));
+        QVERIFY2(!QFile::exists(folder.path(u"stars.des"_s)), "nothing written");
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
