@@ -4,12 +4,14 @@
 
 #include "base/TextFile.h"
 #include "datafile/DatafileWriter.h"
+#include "render/SkyMap.h"
 #include "run/ImportRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace astrolathe {
@@ -97,10 +99,35 @@ void BM_ReadAndWriteFloor(benchmark::State& state)
     }
 }
 
+// Drawing the sky map and summary of a full run (5800 objects) at the size
+// the batch program writes.
+void BM_SkyMap(benchmark::State& state)
+{
+    Workspace workspace;
+    SettingsModel model;
+    configure(model);
+    const SkyMap map(skyDataOf(RunImport(model, NumberFormat(u'.'))));
+    for (auto _ : state) {
+        QImage picture = map.image(QSize(1600, 900));
+        benchmark::DoNotOptimize(picture.bits());
+    }
+    state.counters["objects"] = static_cast<double>(map.data().objects.size());
+}
+
 BENCHMARK(BM_ImportRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyMap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace astrolathe
 
-BENCHMARK_MAIN();
+// Drawing text needs a QGuiApplication; it runs on the offscreen platform.
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "app/ColumnPreview.h"
 #include "app/PreviewContent.h"
 #include "app/QtPrompts.h"
+#include "app/SkyMapWindow.h"
 #include "app/WindowLayout.h"
 #include "import/Fields.h"
 
@@ -275,6 +276,19 @@ void MainWindow::connectButtons()
     onClick("Button2", &WindowHandlers::toggleAbout);
     onClick("Bn_START", &WindowHandlers::start);
     m_handlers.setRunFailedHandler([this](const FailurePlace& place) { m_preview->showFailure(place); });
+    // The sky map follows every run, also while it is closed, so it opens on the last one.
+    m_skyMap = new SkyMapWindow(this);
+    m_handlers.setRunHandler([this](const ImportResult* result) {
+        if (result)
+            m_skyMap->showRun(skyDataOf(*result));
+        else
+            m_skyMap->showFailedRun();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("Bn_SkyMap")), &QPushButton::clicked, this, [this] {
+        m_skyMap->show();
+        m_skyMap->raise();
+        m_skyMap->activateWindow();
+    });
 }
 
 void MainWindow::createShortcuts()
@@ -314,6 +328,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_about->hide();
+    m_skyMap->hide();
     event->accept();
 }
 

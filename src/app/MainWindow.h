@@ -15,7 +15,8 @@ class QLabel;
 
 namespace astrolathe {
 class ColumnPreview;
-}
+class SkyMapWindow;
+} // namespace astrolathe
 
 namespace astrolathe {
 
@@ -41,6 +42,8 @@ public:
     void fitToScreen(QSize available);
     AboutWindow& aboutWindow() { return *m_about; }
     ColumnPreview& preview() { return *m_preview; }
+    // The sky map of the last successful run; opened by "Sky Map".
+    SkyMapWindow& skyMapWindow() { return *m_skyMap; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +69,7 @@ private:
     WindowHandlers m_handlers;
     AboutWindow* m_about;
     QWidget* m_form = nullptr;
+    SkyMapWindow* m_skyMap = nullptr;
     ColumnPreview* m_preview = nullptr;
     std::vector<QWidget*> m_settingWidgets;
     std::vector<QLabel*> m_labelWidgets;

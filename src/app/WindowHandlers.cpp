@@ -150,9 +150,13 @@ void WindowHandlers::toggleAbout()
 
 void WindowHandlers::start()
 {
-    const std::optional<Failure> failure = guarded([this] { RunImport(m_model, m_format); });
+    std::optional<ImportResult> result;
+    const std::optional<Failure> failure =
+        guarded([this, &result] { result = RunImport(m_model, m_format); });
     if (failure && failure->place && m_runFailed)
         m_runFailed(*failure->place);
+    if (m_ran)
+        m_ran(result ? &*result : nullptr);
 }
 
 bool WindowHandlers::close()

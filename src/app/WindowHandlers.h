@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "convert/NumberFormat.h"
 #include "run/Failure.h"
+#include "run/ImportRun.h"
 #include "settings/SettingsModel.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     // Called after a table has been chosen: a table of the same name in
     // another folder leaves Ed_EnterInputFile as it was, yet it is another table.
     void setTableChosenHandler(std::function<void()> handler) { m_tableChosen = std::move(handler); }
+
+    // Called after every run: with what it wrote, or nothing when it failed.
+    void setRunHandler(std::function<void(const ImportResult*)> handler) { m_ran = std::move(handler); }
 
     // Called after a run failed on a data line, with its place, so the preview
     // can show the line.
@@ -80,6 +84,7 @@ private:
     AboutWindowControl& m_about;
     std::function<void()> m_tableChosen;
     std::function<void(const FailurePlace&)> m_runFailed;
+    std::function<void(const ImportResult*)> m_ran;
     // The description this window last loaded or saved, as a full path.
     QString m_knownDescription;
 };

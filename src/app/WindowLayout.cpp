@@ -179,6 +179,7 @@ std::vector<ControlSpec> buildLayout()
               {"RB_CSph_CustomRange_String1", "Custom Color from String1"}},
              {24, 40, 56, 72, 88, 104});
     b.check("ChBx_AddSun", "Add Sun", 510, 474, 120);
+    b.button("Bn_SkyMap", "Sky Map", {510, 498, 120, 26});
 
     // Right column: the custom colour table.
     b.label("Lb_CustomColorTitle", "", 770, 63, 345);

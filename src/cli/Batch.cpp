@@ -1,8 +1,10 @@
 #include "cli/Batch.h"
 
 #include "base/Error.h"
+#include "base/TextFile.h"
 #include "base/Version.h"
 #include "convert/NumberFormat.h"
+#include "render/SkyMap.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
@@ -12,6 +14,7 @@
 #include "run/TableChoice.h"
 #include "settings/SettingsModel.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -34,6 +37,7 @@ struct Options {
     QString table;
     std::optional<QString> description;
     std::optional<QString> readMe;
+    std::optional<QString> skyMap;
     std::vector<Assignment> assignments;
     bool saveDescription = false;
 };
@@ -45,7 +49,8 @@ struct UsageError {
 QString usageText()
 {
     QString text = QStringLiteral(
-        "Usage: astrolathe-import [--des FILE] [--readme FILE] [--set NAME=VALUE]... [--save-des] TABLE\n"
+        "Usage: astrolathe-import [--des FILE] [--readme FILE] [--set NAME=VALUE]... [--save-des]\n"
+        "                         [--sky-map FILE.png] TABLE\n"
         "\n"
         "Imports a plain-text table into OUT_Galaxy.txt beside it, as \"Write Astrolathe Datafile\" does.\n"
         "TABLE's folder becomes the current directory and its data description file (TABLE with the\n"
@@ -61,6 +66,8 @@ QString usageText()
         "                    text as given. Radio button or check box: \"true\" checks it, anything\n"
         "                    else unchecks it. Colour box: a colour name or its index.\n"
         "  --save-des        save the data description file of TABLE before the import\n"
+        "  --sky-map FILE    after a successful run, write the sky map and summary of the objects\n"
+        "                    written as a PNG image of 1600 x 900 (nothing when the run fails)\n"
         "  --help            show this text\n"
         "  --version         show the version\n"
         "\n"
@@ -137,6 +144,16 @@ void prepare(const Options& options, SettingsModel& model, QTextStream& err)
         WriteDataFileDescription(model);
 }
 
+// The sky map of a run as a PNG image, replacing the file only once it is complete.
+void writeSkyMap(const ImportResult& result, const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    SkyMap(skyDataOf(result)).image(QSize(1600, 900)).save(&buffer, "PNG");
+    saveFile(path, png);
+}
+
 // Output that never arrives (a full disk, a closed stdout) is a failure:
 // a script must not take the run's labels for read.
 int flushed(QTextStream& out, QTextStream& err, int code)
@@ -159,9 +176,10 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     const QCommandLineOption version(u"version"_s);
     const QCommandLineOption des(u"des"_s, QString(), u"FILE"_s);
     const QCommandLineOption readMe(u"readme"_s, QString(), u"FILE"_s);
+    const QCommandLineOption skyMap(u"sky-map"_s, QString(), u"FILE.png"_s);
     const QCommandLineOption set(u"set"_s, QString(), u"NAME=VALUE"_s);
     const QCommandLineOption saveDes(u"save-des"_s);
-    parser.addOptions({help, version, des, readMe, set, saveDes});
+    parser.addOptions({help, version, des, readMe, set, saveDes, skyMap});
 
     const auto usageError = [&err](const QString& message) {
         err << "astrolathe-import: " << message << "\nTry 'astrolathe-import --help'.\n";
@@ -180,8 +198,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("expected exactly one TABLE"));
-    if (parser.values(des).size() > 1 || parser.values(readMe).size() > 1)
-        return usageError(QStringLiteral("--des and --readme may each be given once"));
+    if (parser.values(des).size() > 1 || parser.values(readMe).size() > 1 || parser.values(skyMap).size() > 1)
+        return usageError(QStringLiteral("--des, --readme and --sky-map may each be given once"));
 
     Options options;
     options.table = parser.positionalArguments().front();
@@ -189,6 +207,9 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         options.description = parser.value(des);
     if (parser.isSet(readMe))
         options.readMe = parser.value(readMe);
+    // Relative to where the command started, before the table's folder becomes current.
+    if (parser.isSet(skyMap))
+        options.skyMap = QFileInfo(parser.value(skyMap)).absoluteFilePath();
     options.saveDescription = parser.isSet(saveDes);
     for (const QString& text : parser.values(set)) {
         std::variant<Assignment, UsageError> parsed = parseAssignment(text);
@@ -209,7 +230,11 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     };
     if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, err); }))
         return report(*failure);
-    const std::optional<Failure> failure = catchFailure([&] { RunImport(model, format); });
+    const std::optional<Failure> failure = catchFailure([&] {
+        const ImportResult result = RunImport(model, format);
+        if (options.skyMap)
+            writeSkyMap(result, *options.skyMap);
+    });
     const int code = failure ? report(*failure) : 0;
     for (const LabelId id : kStatusLabels)
         out << model.labelText(id) << '\n';

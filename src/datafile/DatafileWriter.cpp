@@ -62,10 +62,7 @@ void WriteHeaderBlock(Utf8Lines& out, const SettingsModel& model, const QString&
     out.add(kBanner);
     out.addKeyLine(u"Title", model.text(setting("Ed_Astrolathe_Title")));
     out.addKeyLine(u"Input Distance Units", unit);
-    const QStringView inputSystem = system == CoordinateSystem::Equatorial ? u"Equatorial"
-                                    : system == CoordinateSystem::Galactic ? u"Galactic"
-                                                                           : u"Supergalactic";
-    out.addKeyLine(u"Input Coordinate System", inputSystem);
+    out.addKeyLine(u"Input Coordinate System", InputCoordinateSystemText(model));
     out.addKeyLine(u"Output Coordinate Plane",
                    system == CoordinateSystem::Supergalactic ? u"Supergalactic" : u"Galactic");
     out.addKeyLine(u"Output Distance Units", unit);
@@ -125,6 +122,19 @@ void WriteSunRecord(Utf8Lines& out, const CoordinateKeys& keys, const SettingsMo
 }
 
 } // namespace
+
+QString InputCoordinateSystemText(const SettingsModel& model)
+{
+    switch (coordinateSystem(model)) {
+    case CoordinateSystem::Galactic:
+        return QStringLiteral("Galactic");
+    case CoordinateSystem::Supergalactic:
+        return QStringLiteral("Supergalactic");
+    case CoordinateSystem::Equatorial:
+        break;
+    }
+    return QStringLiteral("Equatorial");
+}
 
 void WriteDatafile(Utf8Lines& out, const ObjectTable& table, const SettingsModel& model,
                    const NumberFormat& format, const GradientBins* bins)

@@ -1,5 +1,6 @@
 #include "datafile/LegendBlock.h"
 
+#include "base/FileLayout.h"
 #include "convert/FormatFixed.h"
 #include "datafile/DatafileWriter.h"
 
@@ -62,6 +63,28 @@ void writeCustomRows(Utf8Lines& out, const SettingsModel& model, Description des
 }
 
 } // namespace
+
+QStringList LegendColors(const SettingsModel& model, const GradientBins* bins)
+{
+    QStringList colors;
+    if (model.isChecked(setting("RB_CSph_Default"))) {
+        colors.append(QStringLiteral("Default"));
+    } else if (model.isChecked(setting("RB_CSph_SpectraType"))) {
+        for (const char16_t* entry : kSpectralTypeEntries)
+            colors.append(QStringView(entry).left(kKeyWidth).trimmed().toString());
+    } else if (bins) {
+        for (const GradientBin& bin : *bins)
+            colors.append(bin.color);
+    } else if (model.isChecked(setting("RB_CSph_CustomRange_FloatV")) ||
+               model.isChecked(setting("RB_CSph_CustomRange_String1"))) {
+        for (int r = 1; r <= kCustomColorRows; ++r) {
+            const CustomColorRow row = customColorRow(r);
+            if (model.index(row.color) != 0)
+                colors.append(model.colorName(row.color));
+        }
+    }
+    return colors;
+}
 
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins)

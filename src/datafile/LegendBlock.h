@@ -5,6 +5,8 @@
 #include "convert/NumberFormat.h"
 #include "settings/SettingsModel.h"
 
+#include <QStringList>
+
 namespace astrolathe {
 
 // The legend of the selected colour method, between the header and the first
@@ -12,6 +14,9 @@ namespace astrolathe {
 // one entry per colour (the colour name padded to 29 characters, then what it
 // stands for), the Sun line where it applies, "&&&" and a closing line. Nothing
 // when no method is selected. `bins` is needed under the gradient methods.
+// The colours the legend lists, in its order (none when it lists none).
+QStringList LegendColors(const SettingsModel& model, const GradientBins* bins);
+
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins);
 

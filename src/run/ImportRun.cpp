@@ -4,7 +4,9 @@
 #include "base/TextFile.h"
 #include "convert/Colors.h"
 #include "convert/NumberText.h"
+#include "convert/Distance.h"
 #include "datafile/DatafileWriter.h"
+#include "datafile/LegendBlock.h"
 #include "import/EntryParser.h"
 #include "import/Fields.h"
 #include "import/TableReader.h"
@@ -109,7 +111,7 @@ std::optional<GradientBins> colorByGradient(DataLines& lines, const SettingsMode
 
 } // namespace
 
-void RunImport(SettingsModel& model, const NumberFormat& format)
+ImportResult RunImport(SettingsModel& model, const NumberFormat& format)
 {
     DataLines lines = readTable(model);
     ObjectTable& table = lines.table;
@@ -121,6 +123,8 @@ void RunImport(SettingsModel& model, const NumberFormat& format)
     datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
     saveFile(QString::fromLatin1(kDatafileName), datafile.bytes());
+    return {std::move(table), DistanceUnitText(model), InputCoordinateSystemText(model),
+            LegendColors(model, bins ? &*bins : nullptr)};
 }
 
 } // namespace astrolathe

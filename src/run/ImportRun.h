@@ -1,7 +1,10 @@
 #pragma once
 
 #include "convert/NumberFormat.h"
+#include "import/ObjectTable.h"
 #include "settings/SettingsModel.h"
+
+#include <QStringList>
 
 namespace astrolathe {
 
@@ -14,6 +17,16 @@ namespace astrolathe {
 // Any failure stops the run with an Error. The datafile is replaced only once
 // it is completely written, so a run that fails leaves an existing datafile as
 // it was.
-void RunImport(SettingsModel& model, const NumberFormat& format);
+//
+// Returns what was written, for the sky map: the objects (the Sun is not among
+// them), the distance unit and the coordinate system as the header names
+// them, and the colours in the order of the legend.
+struct ImportResult {
+    ObjectTable objects;
+    QString distanceUnit;
+    QString coordinateSystem; // "Equatorial", "Galactic" or "Supergalactic"
+    QStringList legendColors;
+};
+ImportResult RunImport(SettingsModel& model, const NumberFormat& format);
 
 } // namespace astrolathe

@@ -8,6 +8,7 @@
 #include "app/ColumnPreview.h"
 #include "app/ErrorDialog.h"
 #include "app/MainWindow.h"
+#include "app/SkyMapWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -383,7 +384,9 @@ private slots:
             {"RB_DistU_z", "RB_DistU_mas"},
             {"Ed_Dist_End", "Bn_START"},
             {"Bn_START", "Ed_SpectraType_Start"},
-            {"ChBx_AddSun", "CBx_CustomColor01"},
+            {"Ed_LinesToSkip", "Bn_ReadColumnsFromReadMe"},
+            {"ChBx_AddSun", "Bn_SkyMap"},
+            {"Bn_SkyMap", "CBx_CustomColor01"},
             {"Ed_CustomColor01_High", "CBx_CustomColor02"},
         };
         for (const auto& [from, to] : steps)
@@ -607,6 +610,50 @@ private slots:
         QVERIFY(std::any_of(window.preview().shading().begin(), window.preview().shading().end(),
                             [](const ShadedField& f) { return f.first == 56 && f.last == 61; }));
         QVERIFY2(!QFile::exists(folder.path(u"stars.des"_s)), "nothing written");
+    }
+
+    // "Sky Map": before the first run it says so; it follows every successful
+    // run and keeps the last picture when a run fails.
+    void theSkyMapFollowsTheRuns()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"cat.txt"_s), "Vega  18 36 +38 47\nRigel 05 14 -08 12\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        click(window, "Bn_SkyMap");
+        SkyMapWindow& sky = window.skyMapWindow();
+        QVERIFY(sky.isVisible());
+        QVERIFY(sky.isWindow());
+        QVERIFY(sky.minimumSize() != sky.maximumSize());
+        QCOMPARE(sky.statusText(), u"No datafile written yet."_s);
+
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"cat.txt"_s));
+        const std::pair<SettingId, const char16_t*> ranges[] = {
+            {setting("Ed_Name_End"), u"5"},  {setting("Ed_RAH_Start"), u"7"},
+            {setting("Ed_RAH_End"), u"8"},   {setting("Ed_RAM_Start"), u"10"},
+            {setting("Ed_RAM_End"), u"11"},  {setting("Ed_DecD_Start"), u"13"},
+            {setting("Ed_DecD_End"), u"15"}, {setting("Ed_DecM_Start"), u"17"},
+            {setting("Ed_DecM_End"), u"18"}};
+        for (const auto& [id, text] : ranges)
+            window.model().setText(id, QString::fromUtf16(text));
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors, QStringList());
+        QVERIFY(sky.picture());
+        QCOMPARE(sky.picture()->data().objects.size(), 2u);
+        QCOMPARE(sky.statusText(), QString());
+        const QRectF ellipse = SkyMap::ellipseRect(sky.rect());
+        const SkyObject& vega = sky.picture()->data().objects.front();
+        QCOMPARE(sky.tooltipAt(SkyMap::pixelOf(ellipse, vega.longitude, vega.latitude).toPoint()),
+                 u"Vega\nRA 18.6000, Dec 38.7833\nDistance 0.00 ly\nColour Default"_s);
+        QCOMPARE(sky.tooltipAt(QPoint(2, 2)), QString());
+
+        window.model().setText(setting("Ed_RAH_End"), u"x"_s);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors.size(), 1);
+        QCOMPARE(sky.picture()->data().objects.size(), 2u);
+        QCOMPARE(sky.statusText(), u"The last run failed; the map shows the datafile written before it."_s);
     }
 };
 

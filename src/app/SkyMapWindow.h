@@ -1,0 +1,39 @@
+#pragma once
+
+#include "render/SkyMap.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace astrolathe {
+
+// The sky map of the last successful import run with its summary, in a
+// window of its own: non-modal and resizable. Hovering over an object shows
+// its name, coordinates as written, distance and colour.
+class SkyMapWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkyMapWindow(QWidget* parent = nullptr);
+
+    // A successful run: its picture replaces the last one.
+    void showRun(const SkyData& data);
+    // A failed run leaves the last picture and says so.
+    void showFailedRun();
+
+    // What the window says besides the picture ("no datafile written yet", ...).
+    QString statusText() const;
+    const std::optional<SkyMap>& picture() const { return m_picture; }
+    // The tooltip at a point of the window, or nothing.
+    QString tooltipAt(QPoint point) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::optional<SkyMap> m_picture;
+    bool m_lastRunFailed = false;
+};
+
+} // namespace astrolathe

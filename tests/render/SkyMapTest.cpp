@@ -1,0 +1,129 @@
+// The sky map drawn offscreen, checked by its pixels, and the summary's figures.
+
+#include "../support/BatchSupport.h"
+
+#include "render/SkyMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace astrolathe::test {
+namespace {
+
+SkyObject object(const QString& name, double longitude, double latitude, double distance,
+                 const QString& color)
+{
+    return {name, longitude, latitude, distance, color, {}, {}, {}};
+}
+
+const QSize kSize(1600, 900);
+
+QRgb pixelAt(const QImage& image, QPointF point)
+{
+    return image.pixel(point.toPoint()) & 0xffffff;
+}
+
+// The projection worked out here, apart from the code: x for a longitude on
+// the equator, as a share of the ellipse's half width.
+double equatorShare(double longitudeDegrees)
+{
+    const double half = longitudeDegrees * M_PI / 360.0;
+    return std::sin(half) / std::sqrt(1 + std::cos(half));
+}
+
+TEST(SkyMapPicture, EquatorialObjectsLandWhereTheProjectionPutsThem)
+{
+    SkyData data;
+    data.system = u"Equatorial"_s;
+    data.distanceUnit = u"ly"_s;
+    data.objects = {object(u"Centre"_s, 0, 0, 1, u"Red"_s), object(u"Six hours"_s, 90, 0, 1, u"Blue"_s),
+                    object(u"Pole"_s, 0, 90, 1, u"Green"_s)};
+    const QImage image = SkyMap(data).image(kSize);
+    const QRectF ellipse = SkyMap::ellipseRect(QRectF(QPointF(), QSizeF(kSize)));
+
+    EXPECT_EQ(pixelAt(image, ellipse.center()), displayColor(u"Red"_s).rgb() & 0xffffff);
+    const QPointF sixHours(ellipse.center().x() - equatorShare(90) * ellipse.width() / 2,
+                           ellipse.center().y());
+    EXPECT_LT(sixHours.x(), ellipse.center().x()) << "longitude grows to the left";
+    EXPECT_EQ(pixelAt(image, sixHours), displayColor(u"Blue"_s).rgb() & 0xffffff);
+    EXPECT_EQ(pixelAt(image, QPointF(ellipse.center().x(), ellipse.top() + 1)),
+              displayColor(u"Green"_s).rgb() & 0xffffff);
+    EXPECT_NEAR(SkyMap::pixelOf(ellipse, 90, 0).x(), sixHours.x(), 1e-9);
+}
+
+TEST(SkyMapPicture, AGalacticTableIsDrawnAtItsGalacticPosition)
+{
+    SkyData data;
+    data.system = u"Galactic"_s;
+    data.objects = {object(u"Object"_s, 300, -30, 1, u"Yellow"_s)};
+    const QImage image = SkyMap(data).image(kSize);
+    const QRectF ellipse = SkyMap::ellipseRect(QRectF(QPointF(), QSizeF(kSize)));
+    const QPointF at = SkyMap::pixelOf(ellipse, 300, -30);
+    EXPECT_GT(at.x(), ellipse.center().x()) << "300 degrees is -60: right of the centre";
+    EXPECT_GT(at.y(), ellipse.center().y()) << "south is down";
+    EXPECT_EQ(pixelAt(image, at), displayColor(u"Yellow"_s).rgb() & 0xffffff);
+}
+
+TEST(SkyMapSummary, FiguresOfASmallTable)
+{
+    SkyData data;
+    data.legendColors = {u"Purple"_s, u"Blue"_s, u"Red"_s};
+    data.objects = {object(u"a"_s, 10, 1, 5, u"Red"_s), object(u"b"_s, 20, 2, 50, u"Purple"_s),
+                    object(u"c"_s, 30, 3, 500, u"Red"_s), object(u"d"_s, 40, 4, 0, u"Default"_s)};
+    const SkySummary summary = summarize(data);
+    EXPECT_EQ(summary.objects, 4);
+    EXPECT_EQ(summary.minimum, 0);
+    EXPECT_EQ(summary.median, 27.5);
+    EXPECT_EQ(summary.maximum, 500);
+    EXPECT_EQ(summary.firstDecade, 0);
+    EXPECT_EQ(summary.perDecade, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(summary.notPositive, 1);
+    EXPECT_EQ(summary.perColor,
+              (std::vector<std::pair<QString, int>>{{u"Purple"_s, 1}, {u"Red"_s, 2}, {u"Default"_s, 1}}));
+    EXPECT_TRUE(summary.notes.isEmpty());
+
+    data.objects = {object(u"a"_s, 10, 1, 5, u"Red"_s), object(u"b"_s, 10, 1, 5, u"Red"_s)};
+    EXPECT_EQ(
+        summarize(data).notes,
+        (QStringList{
+            u"Every object has the same coordinates: does a column range point at the wrong columns?"_s,
+            u"Every object has the same distance: does the distance range point at the wrong columns?"_s}));
+}
+
+TEST(BatchSkyMap, APngOfTheRunOrNothing)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"cat.txt"_s), "Vega  18 36 +38 47\nRigel 05 14 -08 12\n");
+    const QStringList layout{u"--set"_s, u"Ed_LinesToSkip=0"_s, u"--set"_s, u"Ed_RAH_Start=7"_s,
+                             u"--set"_s, u"Ed_RAH_End=8"_s,     u"--set"_s, u"Ed_DecD_Start=13"_s,
+                             u"--set"_s, u"Ed_DecD_End=15"_s};
+    BatchResult result = runBatchCapturing(
+        layout + QStringList{u"--sky-map"_s, folder.path(u"sky.png"_s), folder.path(u"cat.txt"_s)});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, u"");
+    const QImage written(folder.path(u"sky.png"_s));
+    EXPECT_EQ(written.size(), kSize);
+
+    result = runBatchCapturing(layout + QStringList{u"--set"_s, u"Ed_RAH_End=x"_s, u"--sky-map"_s,
+                                                    folder.path(u"failed.png"_s), folder.path(u"cat.txt"_s)});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_FALSE(QFile::exists(folder.path(u"failed.png"_s)));
+}
+
+} // namespace
+} // namespace astrolathe::test
+
+// Drawing text needs a QGuiApplication; it runs on the offscreen platform.
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
