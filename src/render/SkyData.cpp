@@ -85,8 +85,12 @@ SkySummary summarize(const SkyData& data)
             summary.notes.append(QStringLiteral("Every object has the same coordinates: does a column range "
                                                 "point at the wrong columns?"));
         if (allSame([](const SkyObject& o) { return o.distance; }))
-            summary.notes.append(QStringLiteral("Every object has the same distance: does the distance range "
-                                                "point at the wrong columns?"));
+            summary.notes.append(
+                data.objects.front().distance == 0
+                    ? QStringLiteral("No object has a distance (all are 0): is the distance "
+                                     "range off, or pointing at the wrong columns?")
+                    : QStringLiteral("Every object has the same distance: does the distance range "
+                                     "point at the wrong columns?"));
     }
     return summary;
 }
