@@ -173,9 +173,8 @@ private:
     // field cannot read them.
     bool assign(Field field, std::vector<const ReadMeColumn*> columns, QString note = {})
     {
-        const int first = columns.front()->first;
-        const int last = columns.back()->last;
-        const std::optional<std::pair<int, int>> range = fieldRange(first, last, field);
+        const std::optional<std::pair<int, int>> range =
+            fieldRange(columns.front()->first, columns.back()->last, field);
         QStringList labels;
         for (const ReadMeColumn* column : columns)
             labels.append(column->label);
@@ -189,6 +188,13 @@ private:
         for (const ReadMeColumn* column : columns)
             m_used[indexOf(column)] = true;
         m_ranges[field] = range;
+        // "?" (after any "[range]") marks a column that may be blank: a blank
+        // number stops the run, so the person should know before it does.
+        static const QRegularExpression mayBeBlank(QStringLiteral("^(\\[[^\\]]*\\])?\\?"));
+        const ReadMeColumn& last = *columns.back();
+        if (isNumeric(last) && field != Name && mayBeBlank.match(last.explanation).hasMatch())
+            note += QStringLiteral("%1may be blank (\"?\"), and a blank number stops the run at its line")
+                        .arg(note.isEmpty() ? QString() : QStringLiteral("; "));
         const QString unit =
             columns.back()->unit == u"---" ? QString() : QStringLiteral(", ") + columns.back()->unit;
         m_layout.report.append(QStringLiteral("%1 <- %2 (bytes %3-%4%5)%6")
@@ -349,16 +355,8 @@ private:
         }
         if (!assign(RaMain, {set.first}))
             return false;
-        const auto part = [this](Field field, const ReadMeColumn* column, QStringView unit) {
-            if (!column)
-                return;
-            if (const QString problem = unitProblem(column, unit); !problem.isEmpty())
-                leave(column, problem);
-            else
-                assign(field, {column});
-        };
-        part(RaMinutes, set.firstMinutes, u"min");
-        part(RaSeconds, set.firstSeconds, u"s");
+        mapPart(RaMinutes, set.firstMinutes, u"min");
+        mapPart(RaSeconds, set.firstSeconds, u"s");
         mapSecondCoordinate(set);
 
         static constexpr std::array<const char*, 4> systems = {
@@ -393,15 +391,19 @@ private:
             assign(DecMain, {set.sign, set.second}, QStringLiteral("sign and degrees joined"));
         else
             assign(DecMain, {set.second});
-        for (const auto& [field, column, unit] : {std::tuple{DecMinutes, set.secondMinutes, u"arcmin"},
-                                                  std::tuple{DecSeconds, set.secondSeconds, u"arcsec"}}) {
-            if (!column)
-                continue;
-            if (const QString problem = unitProblem(column, unit); !problem.isEmpty())
-                leave(column, problem);
-            else
-                assign(field, {column});
-        }
+        mapPart(DecMinutes, set.secondMinutes, u"arcmin");
+        mapPart(DecSeconds, set.secondSeconds, u"arcsec");
+    }
+
+    // A minutes or seconds column, when its unit is the field's.
+    void mapPart(Field field, const ReadMeColumn* column, QStringView unit)
+    {
+        if (!column)
+            return;
+        if (const QString problem = unitProblem(column, unit); !problem.isEmpty())
+            leave(column, problem);
+        else
+            assign(field, {column});
     }
 
     // --- distance ------------------------------------------------------------

@@ -342,7 +342,7 @@ private slots:
         QVERIFY(preview.content().note.startsWith(u"Cannot open file"_s));
     }
 
-    void clickingAColumnFillsTheFocusedBox()
+    void clickingAColumnFillsOnlyTheFocusedBox()
     {
         ScratchFolder folder;
         writeBytes(folder.path(u"cat.txt"_s), "NGC 224  00 42 44.3\n");
@@ -364,6 +364,14 @@ private slots:
         QCOMPARE(window.model().text(setting("Ed_Name_End")), u"7"_s);
         QVERIFY2(end->hasFocus(), "the box keeps the focus");
         QCOMPARE(preview.shading()[0].last, 8); // Start 0 moves to 1, the count of 8 stays: as Cut does
+
+        // Only a box that has the focus now takes a column: not the one that had it last.
+        QLineEdit* title = control<QLineEdit>(window, "Ed_Astrolathe_Title");
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(title->hasFocus());
+        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, preview.pointOfColumn(3));
+        QCOMPARE(window.model().text(setting("Ed_Name_End")), u"7"_s);
+        QCOMPARE(title->text(), QString());
     }
 
     void tabOrderRunsDownTheColumns()
@@ -391,28 +399,6 @@ private slots:
         };
         for (const auto& [from, to] : steps)
             QCOMPARE(nextFocusable(control<QWidget>(window, from)), control<QWidget>(window, to));
-    }
-
-    // A click in the preview fills only the range box that has the focus now.
-    void aClickWithTheFocusElsewhereSetsNothing()
-    {
-        ScratchFolder folder;
-        writeBytes(folder.path(u"cat.txt"_s), "NGC 224  00 42 44.3\n");
-        FakePrompts prompts;
-        MainWindow window(&prompts);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
-        window.openTable(folder.path(u"cat.txt"_s));
-        QTest::mouseClick(control<QLineEdit>(window, "Ed_FloatV_End"), Qt::LeftButton);
-        QLineEdit* title = control<QLineEdit>(window, "Ed_Astrolathe_Title");
-        QTest::mouseClick(title, Qt::LeftButton);
-        QVERIFY(title->hasFocus());
-        ColumnPreview& preview = window.preview();
-        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, preview.pointOfColumn(7));
-        QCOMPARE(window.model().text(setting("Ed_FloatV_End")), u"0"_s);
-        QCOMPARE(title->text(), QString());
     }
 
     // A screen smaller than the window: the window fits it and the form scrolls

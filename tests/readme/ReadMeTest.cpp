@@ -93,25 +93,28 @@ TEST(ReadMeImport, FillsTheLayoutAndReportsEveryColumn)
     const std::optional<QStringList> report =
         readColumnsFromReadMe(model, u"ReadMe"_s, [](const QStringList&) { return std::nullopt; });
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->join(u'\n'),
-              u"block of stars.dat (line 15)\n"
-              u"lines to skip: 0\n"
-              u"Name <- Cluster + Star (bytes 1-13); cluster and star joined\n"
-              u"RA (hours or degrees) <- RAh (bytes 15-16, h)\n"
-              u"RA minutes <- RAm (bytes 18-19, min)\n"
-              u"RA seconds <- RAs (bytes 21-24, s)\n"
-              u"Dec degrees <- DE- + DEd (bytes 26-28, deg); sign and degrees joined\n"
-              u"Dec minutes <- DEm (bytes 30-31, arcmin)\n"
-              u"Dec seconds <- DEs (bytes 33-34, arcsec)\n"
-              u"coordinate system: Equatorial, RA Hours, from RAh, RAm, RAs, DE-, DEd, DEm, DEs (J2000)\n"
-              u"Distance <- Dist (bytes 56-61, pc)\n"
-              u"distance unit: parsecs (pc), from Dist\n"
-              u"Spectral Type <- SpType (bytes 69-72)\n"
-              u"Float Value <- Vmag (bytes 50-54, mag)\n"
-              u"left: GLON (bytes 36-41, deg): another coordinate set was taken\n"
-              u"left: GLAT (bytes 43-48, deg): another coordinate set was taken\n"
-              u"left: dVmag (bytes 63-65, 0.1mag/yr): no field takes it\n"
-              u"left: Flag (byte 67): no field takes it"_s);
+    EXPECT_EQ(
+        report->join(u'\n'),
+        u"block of stars.dat (line 15)\n"
+        u"lines to skip: 0\n"
+        u"Name <- Cluster + Star (bytes 1-13); cluster and star joined\n"
+        u"RA (hours or degrees) <- RAh (bytes 15-16, h)\n"
+        u"RA minutes <- RAm (bytes 18-19, min)\n"
+        u"RA seconds <- RAs (bytes 21-24, s)\n"
+        u"Dec degrees <- DE- + DEd (bytes 26-28, deg); sign and degrees joined\n"
+        u"Dec minutes <- DEm (bytes 30-31, arcmin)\n"
+        u"Dec seconds <- DEs (bytes 33-34, arcsec)\n"
+        u"coordinate system: Equatorial, RA Hours, from RAh, RAm, RAs, DE-, DEd, DEm, DEs (J2000)\n"
+        u"Distance <- Dist (bytes 56-61, pc); may be blank (\"?\"), and a blank number stops the run at its "
+        u"line\n"
+        u"distance unit: parsecs (pc), from Dist\n"
+        u"Spectral Type <- SpType (bytes 69-72)\n"
+        u"Float Value <- Vmag (bytes 50-54, mag); may be blank (\"?\"), and a blank number stops the run at "
+        u"its line\n"
+        u"left: GLON (bytes 36-41, deg): another coordinate set was taken\n"
+        u"left: GLAT (bytes 43-48, deg): another coordinate set was taken\n"
+        u"left: dVmag (bytes 63-65, 0.1mag/yr): no field takes it\n"
+        u"left: Flag (byte 67): no field takes it"_s);
     const auto range = [&model](SettingId start, SettingId end) {
         return model.text(start) + u'-' + model.text(end);
     };
