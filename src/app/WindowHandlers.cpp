@@ -58,8 +58,9 @@ void WindowHandlers::openTable(const QString& path)
 void WindowHandlers::choose(const QString& path)
 {
     chooseTable(m_model, path);
-    const QString description = descriptionPath();
-    m_knownDescription = QFileInfo::exists(description) ? description : QString();
+    // The description loaded is the chosen table's, even when its line 6 names another table.
+    const QString loaded = QFileInfo(descriptionFileName(QFileInfo(path).fileName())).absoluteFilePath();
+    m_knownDescription = QFileInfo::exists(loaded) ? loaded : QString();
     QSettings().setValue(kLastFolderKey, QDir::currentPath());
     if (m_tableChosen)
         m_tableChosen();

@@ -170,6 +170,24 @@ TEST_F(WindowHandlersTest, ClosingAfterChoosingDoesNotAsk)
     EXPECT_TRUE(readBytes(folder.path(u"cat.des"_s)).contains("Ed_Astrolathe_Title          New\r\n"));
 }
 
+// A loaded description whose line 6 names another table makes that name the
+// table's; that table's own description was never loaded, so it is not
+// replaced unasked.
+TEST_F(WindowHandlersTest, AStoredNameOfAnotherTableIsAskedAbout)
+{
+    writeBytes(folder.path(u"cat.txt"_s), "x\n");
+    QStringList stored = freshDescriptionLines();
+    stored[5] = u"Ed_EnterInputFile            dog.txt"_s;
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(stored));
+    writeBytes(folder.path(u"dog.des"_s), joinedLines(freshDescriptionLines()));
+    prompts.answers.push_back(folder.path(u"cat.txt"_s));
+    handlers.enterInputFile();
+    EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
+    prompts.replaceAnswers = {Prompts::ReplaceAnswer::Cancel};
+    EXPECT_FALSE(handlers.close());
+    EXPECT_EQ(prompts.questions.size(), 1);
+}
+
 // Choosing another table saves the current one's description first, by the
 // rule of closing; when that fails, the choice is abandoned.
 TEST_F(WindowHandlersTest, ChoosingAnotherTableSavesTheCurrentOneFirst)
