@@ -1,6 +1,5 @@
 #include "app/WindowHandlers.h"
 
-#include "base/Error.h"
 #include "description/DataFileDescription.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
@@ -106,11 +105,7 @@ bool WindowHandlers::saveBeforeLeaving()
 void WindowHandlers::readColumnsFromReadMe()
 {
     guarded([this] {
-        const QString& table = m_model.text(setting("Ed_EnterInputFile"));
-        if (table.isEmpty())
-            throw Error(
-                QStringLiteral("Choose the table first: its ReadMe is read for the table named in the "
-                               "first box"));
+        const QString& table = tableForReadMe(m_model);
         // Data centres call it ReadMe, README, ReadMe.txt ...
         const QDir folder = QFileInfo(table).absoluteDir();
         const QStringList readMes =

@@ -14,8 +14,7 @@ struct FailurePlace {
     QString field;          // the caption of the field's row
     QString startText;      // the field's Start and End boxes as they stand
     QString endText;
-    QString line;        // the data line as read
-    int fieldIndex = -1; // the field's place in the list of fields
+    QString line; // the data line as read
 };
 
 // The box whose text made a run fail, rather than a cell of the table: how a

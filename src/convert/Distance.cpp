@@ -6,38 +6,43 @@
 #include <cmath>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace astrolathe {
+
+namespace {
+
+// A divisor of the distances (h, or the Hubble constant of a redshift) that is
+// zero or not finite would write INF or NAN: it fails, naming its box.
+double divisor(const SettingsModel& model, SettingId id, const QString& box, const QString& failure,
+               const std::function<double(const QString&)>& toValue)
+{
+    return convertSetting(box, model.text(id), [&](const QString& text) {
+        const double value = toValue(text);
+        if (value == 0 || !std::isfinite(value))
+            throw Error(failure.arg(text, value == 0 ? u"zero" : u"not a finite number"));
+        return value;
+    });
+}
+
+} // namespace
 
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format)
 {
     double d = distance;
     if (const std::optional<double> scale = parallaxScale(model))
         d = *scale / d;
-    if (model.isChecked(setting("ChBx_DimensionlessHParameter"))) {
-        const QString box = QStringLiteral("the box \"h value =\"");
-        d = d /
-            convertSetting(box, model.text(setting("Ed_DimensionlessHParameter")), [&](const QString& text) {
-                const double h = toNumber(text, format);
-                if (h == 0 || !std::isfinite(h))
-                    throw Error(
-                        QStringLiteral("The h value '%1' is %2: the distances cannot be divided by it")
-                            .arg(text, h == 0 ? u"zero" : u"not a finite number"));
-                return h;
-            });
-    }
+    if (model.isChecked(setting("ChBx_DimensionlessHParameter")))
+        d = d / divisor(model, setting("Ed_DimensionlessHParameter"), QStringLiteral("the box \"h value =\""),
+                        QStringLiteral("The h value '%1' is %2: the distances cannot be divided by it"),
+                        [&format](const QString& text) { return toNumber(text, format); });
     if (model.isChecked(setting("RB_DistU_z"))) {
-        const QString box = QStringLiteral("the box \"Hubble Constant (km/s/Mpc):\"");
-        const double hubbleConstant =
-            convertSetting(box, model.text(setting("Ed_HubbleConstant")), [&](const QString& text) {
-                const double value = toDouble(text, format);
-                if (value == 0 || !std::isfinite(value))
-                    throw Error(QStringLiteral("The Hubble Constant '%1' is %2: a redshift cannot be turned "
-                                               "into a distance with it")
-                                    .arg(text, value == 0 ? u"zero" : u"not a finite number"));
-                return value;
-            });
+        const double hubbleConstant = divisor(
+            model, setting("Ed_HubbleConstant"), QStringLiteral("the box \"Hubble Constant (km/s/Mpc):\""),
+            QStringLiteral("The Hubble Constant '%1' is %2: a redshift cannot be turned into a distance "
+                           "with it"),
+            [&format](const QString& text) { return toDouble(text, format); });
         d = (d * kSpeedOfLightKmPerS) / hubbleConstant;
     }
     return d;

@@ -310,7 +310,6 @@ FailurePlace fieldPlace(const SettingsModel& model, const FieldDef& field, const
 {
     FailurePlace place;
     place.field = fieldCaption(model, field);
-    place.fieldIndex = static_cast<int>(&field - kFields.data());
     place.startText = model.text(field.start);
     place.endText = model.text(field.end);
     place.line = line;

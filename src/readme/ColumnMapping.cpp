@@ -108,12 +108,11 @@ public:
         mapSpectralType();
         mapFloatValue();
         for (std::size_t i = 0; i < m_block.columns.size(); ++i) {
-            if (!m_used[i] && !m_left[i].isEmpty())
+            if (!m_used[i])
                 m_layout.report.append(
-                    QStringLiteral("left: %1: %2").arg(describe(m_block.columns[i]), m_left[i]));
-            else if (!m_used[i])
-                m_layout.report.append(
-                    QStringLiteral("left: %1: no field takes it").arg(describe(m_block.columns[i])));
+                    QStringLiteral("left: %1: %2")
+                        .arg(describe(m_block.columns[i]),
+                             m_left[i].isEmpty() ? QStringLiteral("no field takes it") : m_left[i]));
         }
         for (int field = 0; field < kMappedFields; ++field) {
             const FieldDef& def = kFields[static_cast<std::size_t>(field)];
@@ -531,14 +530,6 @@ std::vector<std::size_t> blocksNaming(const ReadMe& readMe, const QString& table
         }
     }
     return found;
-}
-
-QStringList describedFiles(const ReadMe& readMe)
-{
-    QStringList files;
-    for (const ReadMeBlock& block : readMe.blocks)
-        files += block.files;
-    return files;
 }
 
 ColumnLayout mapColumns(const ReadMeBlock& block, int linesBeforeData)

@@ -21,9 +21,6 @@ namespace astrolathe {
 // case does not count).
 std::vector<std::size_t> blocksNaming(const ReadMe& readMe, const QString& tableFileName);
 
-// Every file the ReadMe's headings name, in order.
-QStringList describedFiles(const ReadMe& readMe);
-
 // What a block sets: the Start/End boxes of every field but String 1 and
 // String 2 (0 and 0 for a field the block does not give), the skip count, the
 // float value's name; the coordinate system and distance unit to check; and a

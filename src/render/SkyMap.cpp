@@ -83,6 +83,9 @@ void SkyMap::paint(QPainter& painter, const QRectF& area, const QString& status)
     painter.fillRect(area, kBackground);
     painter.setRenderHint(QPainter::Antialiasing);
     const double textSize = std::clamp(area.height() / 55.0, 9.0, 20.0);
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(textSize));
+    painter.setFont(font);
     paintMap(painter, ellipseRect(area), textSize);
     const QRectF side(area.left() + area.width() * kMapShare, area.top(), area.width() * (1 - kMapShare),
                       area.height());
@@ -92,9 +95,6 @@ void SkyMap::paint(QPainter& painter, const QRectF& area, const QString& status)
 
 void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize) const
 {
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(textSize));
-    painter.setFont(font);
 
     // The graticule: every 30 degrees, which is every 2 hours of right ascension.
     painter.setPen(QPen(kGrid, 1));
@@ -146,9 +146,6 @@ void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize)
 
 void SkyMap::paintSummary(QPainter& painter, const QRectF& area, double textSize, const QString& status) const
 {
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(textSize));
-    painter.setFont(font);
     painter.setPen(kText);
     const double lineHeight = textSize * 1.5;
     double y = area.top();
@@ -200,7 +197,6 @@ void SkyMap::paintSummary(QPainter& painter, const QRectF& area, double textSize
             break;
     }
     y += lineHeight * 0.3;
-    painter.setFont(font);
     for (const QString& note : s.notes) {
         painter.setPen(QColor(0xff, 0xb3, 0x47));
         const QRectF box(area.left(), y, area.width(), lineHeight * 3);

@@ -86,15 +86,12 @@ QString describePlace(const FailurePlace& place)
                        .arg(place.dataLine)
                        .arg(place.fileLine)
                        .arg(place.field);
-    const std::optional<int> start = parseInteger(place.startText);
-    const std::optional<int> end = parseInteger(place.endText);
-    if (!start || !end) {
-        return text +
-               QStringLiteral(", Start box '%1', End box '%2':\n").arg(place.startText, place.endText) +
-               shownExcerpt(place.line, excerptAround(place.line.size(), 0, 0));
-    }
-    text += QStringLiteral(", columns %1 to %2:\n").arg(*start).arg(*end);
-    const std::optional<Columns> columns = cutColumns(*start, *end, place.line.size());
+    // The boxes converted before the field was cut: a box that did not fails
+    // as a setting, which describeWhere tells instead.
+    const int start = parseInteger(place.startText).value_or(0);
+    const int end = parseInteger(place.endText).value_or(0);
+    text += QStringLiteral(", columns %1 to %2:\n").arg(start).arg(end);
+    const std::optional<Columns> columns = cutColumns(start, end, place.line.size());
     // A line that ends before the field is quoted up to its end.
     const qsizetype first = columns ? columns->first - 1 : place.line.size();
     const qsizetype last = columns ? columns->last : place.line.size();
@@ -103,7 +100,7 @@ QString describePlace(const FailurePlace& place)
     if (columns)
         text += u'\n' + marks(excerpt, first, last);
     else
-        text += QStringLiteral("\n(the line ends before column %1)").arg(std::max(*start, 1));
+        text += QStringLiteral("\n(the line ends before column %1)").arg(std::max(start, 1));
     return text;
 }
 

@@ -9,14 +9,19 @@
 
 namespace astrolathe {
 
-std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const QString& path,
-                                                 const BlockPicker& pick)
+const QString& tableForReadMe(const SettingsModel& model)
 {
     const QString& table = model.text(setting("Ed_EnterInputFile"));
     if (table.isEmpty())
         throw Error(QStringLiteral(
             "Choose the table first: its ReadMe is read for the table named in the first box"));
-    const QFileInfo tableFile(table);
+    return table;
+}
+
+std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const QString& path,
+                                                 const BlockPicker& pick)
+{
+    const QFileInfo tableFile(tableForReadMe(model));
     const bool describesItself =
         tableFile.exists() && QFileInfo(path).canonicalFilePath() == tableFile.canonicalFilePath();
 

@@ -15,6 +15,10 @@ namespace astrolathe {
 // the one to use, or nothing to stop.
 using BlockPicker = std::function<std::optional<std::size_t>(const QStringList& blockFiles)>;
 
+// The table a ReadMe is read for: the one named in Ed_EnterInputFile. Fails
+// asking to choose a table first when the box is empty.
+const QString& tableForReadMe(const SettingsModel& model);
+
 // "Read Columns from ReadMe...": reads the ReadMe at `path`, takes the block
 // that describes the table named in Ed_EnterInputFile (the ReadMe itself when
 // it is that table: a one-file MRT; the only block when no heading names the

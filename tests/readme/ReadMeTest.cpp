@@ -73,8 +73,6 @@ TEST(ReadMeBlocks, ChosenByTheTablesFileName)
     EXPECT_EQ(blocksNaming(readMe, u"myrefs.dat"_s), std::vector<std::size_t>{1});
     EXPECT_EQ(blocksNaming(readMe, u"big.dat"_s), std::vector<std::size_t>{2});
     EXPECT_TRUE(blocksNaming(readMe, u"other.dat"_s).empty());
-    EXPECT_EQ(describedFiles(readMe),
-              (QStringList{u"table5.dat"_s, u"table6.dat"_s, u"*refs.dat"_s, u"big.dat.gz"_s}));
 }
 
 // The whole rule on one block: names (cluster and star joined), the J2000
