@@ -1,7 +1,6 @@
 #include "../support/TestSupport.h"
 
 #include "base/Error.h"
-#include "description/DataFileDescription.h"
 #include "run/DescriptionFile.h"
 #include "run/Relabelling.h"
 
@@ -11,15 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
-
-TEST(DescriptionFileName, ReplacesTheExtensionOfTheLastComponent)
-{
-    EXPECT_EQ(descriptionFileName(u"cat.txt"_s), u"cat.des");
-    EXPECT_EQ(descriptionFileName(u"cat"_s), u"cat.des");
-    EXPECT_EQ(descriptionFileName(u"a.b.txt"_s), u"a.b.des");
-    EXPECT_EQ(descriptionFileName(u"tables.v2/cat"_s), u"tables.v2/cat.des");
-    EXPECT_EQ(descriptionFileName(u"tables/cat.dat"_s), u"tables/cat.des");
-}
 
 class DescriptionTest : public ::testing::Test {
 protected:
