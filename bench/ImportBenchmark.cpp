@@ -60,12 +60,12 @@ void configure(SettingsModel& model)
 struct Workspace {
     Workspace()
     {
-        QDir::setCurrent(dir.path());
-        QFile file(QStringLiteral("table.txt"));
+        QFile file(folder.filePath(QStringLiteral("table.txt")));
         file.open(QIODevice::WriteOnly);
         file.write(generatedTable());
     }
     QTemporaryDir dir;
+    TableFolder folder{dir.path()};
 };
 
 void BM_ImportRun(benchmark::State& state)
@@ -75,9 +75,9 @@ void BM_ImportRun(benchmark::State& state)
     configure(model);
     const NumberFormat format(u'.');
     for (auto _ : state)
-        RunImport(model, format);
+        RunImport(model, workspace.folder, format);
     state.counters["datafile_bytes"] =
-        static_cast<double>(QFileInfo(QStringLiteral("OUT_Galaxy.txt")).size());
+        static_cast<double>(QFileInfo(workspace.folder.filePath(QStringLiteral("OUT_Galaxy.txt"))).size());
     state.counters["status"] = model.labelText(label("Lb_ReadStatus")).endsWith(u"String2 OK");
 }
 
@@ -86,16 +86,18 @@ void BM_ReadAndWriteFloor(benchmark::State& state)
     Workspace workspace;
     SettingsModel model;
     configure(model);
-    RunImport(model, NumberFormat(u'.'));
-    const QByteArray datafileSized(QFileInfo(QStringLiteral("OUT_Galaxy.txt")).size(), 'x');
+    RunImport(model, workspace.folder, NumberFormat(u'.'));
+    const QByteArray datafileSized(
+        QFileInfo(workspace.folder.filePath(QStringLiteral("OUT_Galaxy.txt"))).size(), 'x');
     for (auto _ : state) {
-        const std::unique_ptr<QFile> file = openForReading(QStringLiteral("table.txt"));
+        const std::unique_ptr<QFile> file =
+            openForReading(workspace.folder.filePath(QStringLiteral("table.txt")));
         LineReader reader(*file);
         qsizetype characters = 0;
         while (!reader.atEnd())
             characters += reader.readLine().size();
         benchmark::DoNotOptimize(characters);
-        saveFile(QStringLiteral("floor.txt"), datafileSized);
+        saveFile(workspace.folder.filePath(QStringLiteral("floor.txt")), datafileSized);
     }
 }
 
@@ -106,7 +108,7 @@ void BM_SkyMap(benchmark::State& state)
     Workspace workspace;
     SettingsModel model;
     configure(model);
-    const SkyMap map(skyDataOf(RunImport(model, NumberFormat(u'.'))));
+    const SkyMap map(skyDataOf(RunImport(model, workspace.folder, NumberFormat(u'.'))));
     for (auto _ : state) {
         QImage picture = map.image(QSize(1600, 900));
         benchmark::DoNotOptimize(picture.bits());

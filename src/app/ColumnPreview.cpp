@@ -53,8 +53,9 @@ QChar shown(QChar unit)
 
 } // namespace
 
-ColumnPreview::ColumnPreview(SettingsModel& model, QWidget* parent)
-    : QAbstractScrollArea(parent), m_model(model), m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont))
+ColumnPreview::ColumnPreview(SettingsModel& model, const TableFolder& folder, QWidget* parent)
+    : QAbstractScrollArea(parent), m_model(model), m_folder(folder),
+      m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont))
 {
     m_font.setPixelSize(10);
     setFocusPolicy(Qt::NoFocus);
@@ -87,7 +88,7 @@ int ColumnPreview::firstShownLine() const
 
 void ColumnPreview::load(int count)
 {
-    m_content = readPreviewLines(m_model, count);
+    m_content = readPreviewLines(m_model, m_folder, count);
     refresh();
 }
 

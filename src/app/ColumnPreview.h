@@ -24,7 +24,7 @@ public:
     // At least this many data lines are read for the preview.
     static constexpr int kPreviewLines = 200;
 
-    ColumnPreview(SettingsModel& model, QWidget* parent = nullptr);
+    ColumnPreview(SettingsModel& model, const TableFolder& folder, QWidget* parent = nullptr);
 
     // Reads the table again: after the input file, its folder or the skip count changed.
     void reload();
@@ -54,6 +54,7 @@ private:
     void updateScrollRange();
 
     SettingsModel& m_model;
+    const TableFolder& m_folder;
     QFont m_font;
     PreviewLines m_content;
     std::vector<ShadedField> m_shading;

@@ -82,11 +82,11 @@ bool takesFocus(ControlKind kind)
 
 } // namespace
 
-MainWindow::MainWindow(Prompts* prompts, QWidget* parent)
+MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* parent)
     : QWidget(parent), m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
-      m_prompts(prompts ? *prompts : *m_ownPrompts), m_handlers(m_model, m_format, m_prompts, *this),
-      m_about(new AboutWindow(this)), m_settingWidgets(kSettingCount, nullptr),
-      m_labelWidgets(kLabels.size(), nullptr)
+      m_prompts(prompts ? *prompts : *m_ownPrompts),
+      m_handlers(m_model, m_format, m_prompts, *this, std::move(startFolder)), m_about(new AboutWindow(this)),
+      m_settingWidgets(kSettingCount, nullptr), m_labelWidgets(kLabels.size(), nullptr)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Import From Plain Text Table to Astrolathe Datafile V2"));
@@ -249,7 +249,7 @@ void MainWindow::showSetting(SettingId id)
 // Start or End box that has, or last had, the focus.
 void MainWindow::createPreview()
 {
-    m_preview = new ColumnPreview(m_model, m_form);
+    m_preview = new ColumnPreview(m_model, m_handlers.tableFolder(), m_form);
     m_preview->setObjectName(QStringLiteral("ColumnPreview"));
     m_preview->setGeometry(kPreviewBand);
     m_preview->reload();

@@ -29,7 +29,10 @@ class MainWindow : public QWidget, private AboutWindowControl {
 public:
     // `prompts` replaces the file dialog and the error box; the window's own
     // are used when it is null.
-    explicit MainWindow(Prompts* prompts = nullptr, QWidget* parent = nullptr);
+    // `startFolder` is where a name typed into the file box is resolved until a
+    // table is chosen.
+    explicit MainWindow(Prompts* prompts = nullptr, TableFolder startFolder = TableFolder(),
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SettingsModel& model() { return m_model; }

@@ -17,10 +17,10 @@ namespace {
 constexpr int kMostSkippedLines = 100000;
 } // namespace
 
-PreviewLines readPreviewLines(const SettingsModel& model, int count)
+PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& folder, int count)
 {
-    const QString& path = model.text(setting("Ed_EnterInputFile"));
-    if (path.isEmpty())
+    const QString& name = model.text(setting("Ed_EnterInputFile"));
+    if (name.isEmpty())
         return {
             {},
             QStringLiteral("Choose a table with \"Enter Plain Text Table File\" to see its columns here.")};
@@ -32,7 +32,7 @@ PreviewLines readPreviewLines(const SettingsModel& model, int count)
                 QStringLiteral("More than %1 lines to skip: the preview does not go that far.")
                     .arg(kMostSkippedLines)};
     try {
-        const std::unique_ptr<QFile> file = openForReading(path);
+        const std::unique_ptr<QFile> file = openForReading(folder.filePath(name));
         LineReader reader(*file);
         for (int i = 0; i < *skip && !reader.atEnd(); ++i)
             reader.readLine();

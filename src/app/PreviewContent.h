@@ -5,6 +5,7 @@
 // Nothing here fails: a table that cannot be read gives a note instead of
 // lines, and a box that does not hold an integer shades nothing.
 
+#include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
 
 #include <QString>
@@ -19,9 +20,9 @@ struct PreviewLines {
     QString note;      // why there are none, when there are none
 };
 
-// Reads the table named in Ed_EnterInputFile (relative to the current
-// directory) only as far as the skipped lines and `count` data lines.
-PreviewLines readPreviewLines(const SettingsModel& model, int count);
+// Reads the table named in Ed_EnterInputFile (in `folder`) only as far as the
+// skipped lines and `count` data lines.
+PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& folder, int count);
 
 // The columns that the import cuts for one field, from the 1-based first to
 // the last, before the line's own length cuts them shorter.

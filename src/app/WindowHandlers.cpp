@@ -23,8 +23,8 @@ const QString kLastFolderKey = QStringLiteral("tables/lastFolder");
 } // namespace
 
 WindowHandlers::WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
-                               AboutWindowControl& about)
-    : m_model(model), m_format(format), m_prompts(prompts), m_about(about)
+                               AboutWindowControl& about, TableFolder startFolder)
+    : m_model(model), m_format(format), m_prompts(prompts), m_about(about), m_folder(std::move(startFolder))
 {
     installRelabelling(m_model);
 }
@@ -40,7 +40,7 @@ std::optional<Failure> WindowHandlers::guarded(const std::function<void()>& hand
 void WindowHandlers::enterInputFile()
 {
     guarded([this] {
-        const std::optional<QString> chosen = m_prompts.openFileName(kTableFilter, tableFolder());
+        const std::optional<QString> chosen = m_prompts.openFileName(kTableFilter, dialogFolder());
         if (chosen && saveBeforeLeaving())
             choose(*chosen);
     });
@@ -56,30 +56,25 @@ void WindowHandlers::openTable(const QString& path)
 
 void WindowHandlers::choose(const QString& path)
 {
-    chooseTable(m_model, path);
+    chooseTable(m_model, m_folder, path);
     // The description loaded is the chosen table's, even when its line 6 names another table.
-    const QString loaded = QFileInfo(descriptionFileName(QFileInfo(path).fileName())).absoluteFilePath();
+    const QString loaded = m_folder.filePath(descriptionFileName(QFileInfo(path).fileName()));
     m_knownDescription = QFileInfo::exists(loaded) ? loaded : QString();
-    QSettings().setValue(kLastFolderKey, QDir::currentPath());
+    QSettings().setValue(kLastFolderKey, m_folder.path());
     if (m_tableChosen)
         m_tableChosen();
 }
 
-QString WindowHandlers::tableFolder() const
+QString WindowHandlers::dialogFolder() const
 {
     const QString remembered = QSettings().value(kLastFolderKey).toString();
-    return !remembered.isEmpty() && QDir(remembered).exists() ? remembered : QDir::currentPath();
-}
-
-QString WindowHandlers::descriptionPath() const
-{
-    return QFileInfo(descriptionFileName(m_model.text(setting("Ed_EnterInputFile")))).absoluteFilePath();
+    return !remembered.isEmpty() && QDir(remembered).exists() ? remembered : m_folder.path();
 }
 
 void WindowHandlers::save()
 {
-    WriteDataFileDescription(m_model);
-    m_knownDescription = descriptionPath();
+    WriteDataFileDescription(m_model, m_folder);
+    m_knownDescription = descriptionPath(m_model, m_folder);
 }
 
 bool WindowHandlers::saveBeforeLeaving()
@@ -88,7 +83,7 @@ bool WindowHandlers::saveBeforeLeaving()
         return true;
     // A name typed by hand may be that of a table whose description this
     // window never loaded: replacing it would lose the settings stored there.
-    const QString description = descriptionPath();
+    const QString description = descriptionPath(m_model, m_folder);
     if (description != m_knownDescription && QFileInfo(description).isFile()) {
         switch (m_prompts.askReplaceDescription(QDir::toNativeSeparators(description))) {
         case Prompts::ReplaceAnswer::Cancel:
@@ -107,15 +102,15 @@ void WindowHandlers::readColumnsFromReadMe()
     guarded([this] {
         const QString& table = tableForReadMe(m_model);
         // Data centres call it ReadMe, README, ReadMe.txt ...
-        const QDir folder = QFileInfo(table).absoluteDir();
+        const QDir folder = QFileInfo(m_folder.filePath(table)).absoluteDir();
         const QStringList readMes =
             folder.entryList({QStringLiteral("readme"), QStringLiteral("readme.txt")}, QDir::Files);
         const QString start = readMes.isEmpty() ? folder.path() : folder.filePath(readMes.front());
         const std::optional<QString> path = m_prompts.openFileName(QStringLiteral("All files (*)"), start);
         if (!path)
             return;
-        const std::optional<QStringList> report =
-            astrolathe::readColumnsFromReadMe(m_model, *path, [this](const QStringList& blockFiles) {
+        const std::optional<QStringList> report = astrolathe::readColumnsFromReadMe(
+            m_model, m_folder, *path, [this](const QStringList& blockFiles) {
                 return m_prompts.pickItem(
                     QStringLiteral("No heading of the ReadMe names the table. Which file "
                                    "does the table hold?"),
@@ -148,7 +143,7 @@ void WindowHandlers::start()
 {
     std::optional<ImportResult> result;
     const std::optional<Failure> failure =
-        guarded([this, &result] { result = RunImport(m_model, m_format); });
+        guarded([this, &result] { result = RunImport(m_model, m_folder, m_format); });
     if (failure && failure->place && m_runFailed)
         m_runFailed(*failure->place);
     if (m_ran)

@@ -4,6 +4,7 @@
 #include "convert/NumberFormat.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
+#include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
 
 #include <functional>
@@ -16,19 +17,25 @@ namespace astrolathe {
 // usable; settings changed before the error keep their new values.
 class WindowHandlers {
 public:
+    // `startFolder` is the table's folder until a table is chosen: a name
+    // typed into the file box is resolved there.
     WindowHandlers(SettingsModel& model, const NumberFormat& format, Prompts& prompts,
-                   AboutWindowControl& about);
+                   AboutWindowControl& about, TableFolder startFolder = TableFolder());
 
     // "Enter Plain Text Table File": the file dialog (text files first, all
     // files too, in the folder of the last table chosen); the current table's
     // description is saved as on closing, then the chosen table's bare name
-    // goes into Ed_EnterInputFile, its folder becomes the current directory
-    // and its data description file is loaded.
+    // goes into Ed_EnterInputFile, its folder becomes the table's folder and
+    // its data description file is loaded.
     void enterInputFile();
 
     // Opens the table at `path` as if it had been chosen in the dialog (a file
     // named on the command line or dropped on the window).
     void openTable(const QString& path);
+
+    // Where the table named in Ed_EnterInputFile, its description and the
+    // datafile are: the chosen table's folder.
+    const TableFolder& tableFolder() const { return m_folder; }
 
     // Called after a table has been chosen: a table of the same name in
     // another folder leaves Ed_EnterInputFile as it was, yet it is another table.
@@ -70,9 +77,7 @@ private:
     std::optional<Failure> guarded(const std::function<void()>& handler);
     void choose(const QString& path);
     // The dialog opens in the folder of the last table chosen, also after a restart.
-    QString tableFolder() const;
-    // The full path of the description of the table named in Ed_EnterInputFile.
-    QString descriptionPath() const;
+    QString dialogFolder() const;
     void save();
     // Saves the current table's description before the window closes or
     // another table is chosen, by the rule of close(); false to stay.
@@ -82,6 +87,7 @@ private:
     const NumberFormat& m_format;
     Prompts& m_prompts;
     AboutWindowControl& m_about;
+    TableFolder m_folder;
     std::function<void()> m_tableChosen;
     std::function<void(const FailurePlace&)> m_runFailed;
     std::function<void(const ImportResult*)> m_ran;

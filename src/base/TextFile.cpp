@@ -72,11 +72,6 @@ std::optional<qsizetype> unpairedSurrogateAt(QStringView text)
     return std::nullopt;
 }
 
-QString cannotOpenMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), reason);
-}
-
 Error cannotCreate(const QString& path, const QString& reason)
 {
     return Error(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason));
@@ -263,6 +258,11 @@ QString LineReader::readLine()
     }
 }
 
+QString cannotOpenMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), reason);
+}
+
 QString fullPath(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -270,10 +270,9 @@ QString fullPath(const QString& path)
 
 std::unique_ptr<QFile> openForReading(const QString& path)
 {
-    // An empty name is the current directory itself, which is no file.
+    // An empty name is the folder the program was started in, which is no file.
     if (path.isEmpty())
-        throw Error(QStringLiteral("Cannot open file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(QDir::currentPath() + u'/'), qt_error_string(ENOENT)));
+        throw Error(cannotOpenMessage(QDir::currentPath() + u'/', qt_error_string(ENOENT)));
     auto file = std::make_unique<QFile>(path);
 #ifdef Q_OS_UNIX
     // Opened without waiting, so a FIFO cannot block; its type is checked on

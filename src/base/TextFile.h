@@ -69,6 +69,9 @@ private:
 // regular file, instead of blocking or being read.
 std::unique_ptr<QFile> openForReading(const QString& path);
 
+// "Cannot open file "<full path>". <reason>"
+QString cannotOpenMessage(const QString& path, const QString& reason);
+
 // Collects lines as UTF-8 with CR LF after each.
 class Utf8Lines {
 public:

@@ -53,8 +53,8 @@ QString usageText()
         "                         [--sky-map FILE.png] TABLE\n"
         "\n"
         "Imports a plain-text table into OUT_Galaxy.txt beside it, as \"Write Astrolathe Datafile\" does.\n"
-        "TABLE's folder becomes the current directory and its data description file (TABLE with the\n"
-        "extension .des) is loaded first when it exists.\n"
+        "TABLE's data description file (TABLE with the extension .des, in TABLE's folder) is loaded\n"
+        "first when it exists. Other files are given relative to where the command is started.\n"
         "\n"
         "Options:\n"
         "  --des FILE        load the data description FILE after TABLE's own\n"
@@ -117,24 +117,19 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
 }
 
 // Everything before the import: steps that may fail without printing labels.
-void prepare(const Options& options, SettingsModel& model, QTextStream& err)
+void prepare(const Options& options, SettingsModel& model, TableFolder& folder, QTextStream& err)
 {
-    // Files given on the command line are relative to where it started.
-    const auto absolute = [](const std::optional<QString>& path) {
-        return path ? std::optional(QFileInfo(*path).absoluteFilePath()) : std::nullopt;
-    };
-    const std::optional<QString> description = absolute(options.description);
-    const std::optional<QString> readMe = absolute(options.readMe);
-    chooseTable(model, options.table);
-    if (description)
-        loadDescriptionFile(*description, model);
-    if (readMe) {
+    chooseTable(model, folder, options.table);
+    if (options.description)
+        loadDescriptionFile(*options.description, model);
+    if (options.readMe) {
         const auto refuse = [](const QStringList& blockFiles) -> std::optional<std::size_t> {
             throw Error(QStringLiteral("The ReadMe describes several files and names none like the table; it "
                                        "describes: %1")
                             .arg(blockFiles.join(u", ")));
         };
-        const std::optional<QStringList> report = readColumnsFromReadMe(model, *readMe, refuse);
+        const std::optional<QStringList> report =
+            readColumnsFromReadMe(model, folder, *options.readMe, refuse);
         for (const QString& line : report.value_or(QStringList()))
             err << "ReadMe: " << line << '\n';
         err.flush();
@@ -142,7 +137,7 @@ void prepare(const Options& options, SettingsModel& model, QTextStream& err)
     for (const Assignment& assignment : options.assignments)
         applySettingText(model, assignment.id, assignment.value);
     if (options.saveDescription)
-        WriteDataFileDescription(model);
+        WriteDataFileDescription(model, folder);
 }
 
 // The sky map of a run as a PNG image, replacing the file only once it is complete.
@@ -208,9 +203,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         options.description = parser.value(des);
     if (parser.isSet(readMe))
         options.readMe = parser.value(readMe);
-    // Relative to where the command started, before the table's folder becomes current.
     if (parser.isSet(skyMap))
-        options.skyMap = QFileInfo(parser.value(skyMap)).absoluteFilePath();
+        options.skyMap = parser.value(skyMap);
     options.saveDescription = parser.isSet(saveDes);
     for (const QString& text : parser.values(set)) {
         std::variant<Assignment, UsageError> parsed = parseAssignment(text);
@@ -222,6 +216,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
     SettingsModel model;
     installRelabelling(model);
     NumberFormat format;
+    TableFolder folder;
     const auto report = [&err](const Failure& failure) {
         err << failure.text << '\n';
         if (!failure.details.isEmpty())
@@ -229,10 +224,10 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 1;
     };
-    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, err); }))
+    if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, folder, err); }))
         return report(*failure);
     const std::optional<Failure> failure = catchFailure([&] {
-        const ImportResult result = RunImport(model, format);
+        const ImportResult result = RunImport(model, folder, format);
         if (options.skyMap)
             writeSkyMap(result, *options.skyMap);
     });

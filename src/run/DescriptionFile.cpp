@@ -16,16 +16,21 @@ void applyDescriptionLines(const QStringList& lines, SettingsModel& model)
         applySettingText(model, SettingId{static_cast<int>(i)}, values[i]);
 }
 
-void WriteDataFileDescription(const SettingsModel& model)
+QString descriptionPath(const SettingsModel& model, const TableFolder& folder)
+{
+    return folder.filePath(descriptionFileName(model.text(setting("Ed_EnterInputFile"))));
+}
+
+void WriteDataFileDescription(const SettingsModel& model, const TableFolder& folder)
 {
     Utf8Lines out;
     writeDescriptionLines(out, model);
-    saveFile(descriptionFileName(model.text(setting("Ed_EnterInputFile"))), out.bytes());
+    saveFile(descriptionPath(model, folder), out.bytes());
 }
 
-void ReadDataFileDescription(SettingsModel& model)
+void ReadDataFileDescription(SettingsModel& model, const TableFolder& folder)
 {
-    const QString path = descriptionFileName(model.text(setting("Ed_EnterInputFile")));
+    const QString path = descriptionPath(model, folder);
     if (!QFileInfo::exists(path))
         return;
     loadDescriptionFile(path, model);

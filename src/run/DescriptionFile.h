@@ -3,6 +3,7 @@
 // Saving and loading the data description file of the table named in
 // Ed_EnterInputFile (see description/DataFileDescription.h for its lines).
 
+#include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
 
 #include <QString>
@@ -17,12 +18,17 @@ namespace astrolathe {
 // their loaded values, the rest keep theirs.
 void applyDescriptionLines(const QStringList& lines, SettingsModel& model);
 
-// Saves the description of the table named in Ed_EnterInputFile. Fails with
-// "Cannot create file ..." or a write error; an existing file stays as it was.
-void WriteDataFileDescription(const SettingsModel& model);
+// Saves the description of the table named in Ed_EnterInputFile, in `folder`.
+// Fails with "Cannot create file ..." or a write error; an existing file stays
+// as it was.
+void WriteDataFileDescription(const SettingsModel& model, const TableFolder& folder);
 
-// Loads the description of the table named in Ed_EnterInputFile, if there is one.
-void ReadDataFileDescription(SettingsModel& model);
+// Loads the description of the table named in Ed_EnterInputFile from
+// `folder`, if there is one.
+void ReadDataFileDescription(SettingsModel& model, const TableFolder& folder);
+
+// The full path of the description of the table named in Ed_EnterInputFile.
+QString descriptionPath(const SettingsModel& model, const TableFolder& folder);
 
 // Loads the description file at `path`; fails when there is none. Its lines
 // are all read before any setting changes, so a file that cannot be read or

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -21,9 +22,13 @@ namespace astrolathe {
 
 namespace {
 
-DataLines readTable(const SettingsModel& model)
+DataLines readTable(const SettingsModel& model, const TableFolder& folder)
 {
-    const QString& path = model.text(setting("Ed_EnterInputFile"));
+    const QString& name = model.text(setting("Ed_EnterInputFile"));
+    const QString path = folder.filePath(name);
+    // An empty box names the folder, which is no file.
+    if (name.isEmpty())
+        throw Error(cannotOpenMessage(path, qt_error_string(ENOENT)));
     const std::unique_ptr<QFile> file = openForReading(path);
     const int skip = convertSetting(QStringLiteral("the box \"Number of First Lines To Skip:\""),
                                     model.text(setting("Ed_LinesToSkip")),
@@ -111,9 +116,9 @@ std::optional<GradientBins> colorByGradient(DataLines& lines, const SettingsMode
 
 } // namespace
 
-ImportResult RunImport(SettingsModel& model, const NumberFormat& format)
+ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format)
 {
-    DataLines lines = readTable(model);
+    DataLines lines = readTable(model, folder);
     ObjectTable& table = lines.table;
     setCountLabels(model, table);
     parseAll(lines, model, format);
@@ -122,7 +127,7 @@ ImportResult RunImport(SettingsModel& model, const NumberFormat& format)
     Utf8Lines datafile;
     datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
-    saveFile(QString::fromLatin1(kDatafileName), datafile.bytes());
+    saveFile(folder.filePath(QString::fromLatin1(kDatafileName)), datafile.bytes());
     return {std::move(table), DistanceUnitText(model), InputCoordinateSystemText(model),
             LegendColors(model, bins ? &*bins : nullptr)};
 }

@@ -2,6 +2,7 @@
 
 #include "convert/NumberFormat.h"
 #include "import/ObjectTable.h"
+#include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
 
 #include <QStringList>
@@ -9,10 +10,10 @@
 namespace astrolathe {
 
 // One import run, as "Write Astrolathe Datafile" starts it: reads the table
-// named in Ed_EnterInputFile, skips Ed_LinesToSkip lines, stores the data lines
-// (setting the three count labels), parses every line (the status label names
-// the last item that parsed), colours the objects and writes "OUT_Galaxy.txt"
-// in the current directory.
+// named in Ed_EnterInputFile (in `folder`), skips Ed_LinesToSkip lines, stores
+// the data lines (setting the three count labels), parses every line (the
+// status label names the last item that parsed), colours the objects and
+// writes "OUT_Galaxy.txt" in `folder`.
 //
 // Any failure stops the run with an Error. The datafile is replaced only once
 // it is completely written, so a run that fails leaves an existing datafile as
@@ -27,6 +28,6 @@ struct ImportResult {
     QString coordinateSystem; // "Equatorial", "Galactic" or "Supergalactic"
     QStringList legendColors;
 };
-ImportResult RunImport(SettingsModel& model, const NumberFormat& format);
+ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
 
 } // namespace astrolathe

@@ -18,10 +18,10 @@ const QString& tableForReadMe(const SettingsModel& model)
     return table;
 }
 
-std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const QString& path,
-                                                 const BlockPicker& pick)
+std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const TableFolder& folder,
+                                                 const QString& path, const BlockPicker& pick)
 {
-    const QFileInfo tableFile(tableForReadMe(model));
+    const QFileInfo tableFile(folder.filePath(tableForReadMe(model)));
     const bool describesItself =
         tableFile.exists() && QFileInfo(path).canonicalFilePath() == tableFile.canonicalFilePath();
 

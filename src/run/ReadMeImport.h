@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
 
 #include <QString>
@@ -20,13 +21,13 @@ using BlockPicker = std::function<std::optional<std::size_t>(const QStringList& 
 const QString& tableForReadMe(const SettingsModel& model);
 
 // "Read Columns from ReadMe...": reads the ReadMe at `path`, takes the block
-// that describes the table named in Ed_EnterInputFile (the ReadMe itself when
+// that describes the table named in Ed_EnterInputFile, in `folder` (the ReadMe itself when
 // it is that table: a one-file MRT; the only block when no heading names the
 // table; else what `pick` chooses) and fills the column layout from it.
 // Returns the report: one line per mapped or left column, the coordinate
 // system and the distance unit. Fails with "Cannot open file ..." and the
 // reader's messages; nothing changes on a failure or when `pick` stops.
-std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const QString& path,
-                                                 const BlockPicker& pick);
+std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const TableFolder& folder,
+                                                 const QString& path, const BlockPicker& pick);
 
 } // namespace astrolathe

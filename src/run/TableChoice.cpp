@@ -4,7 +4,6 @@
 #include "base/TextFile.h"
 #include "run/DescriptionFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -33,7 +32,7 @@ bool nothingThere(const QString& path)
 
 } // namespace
 
-void chooseTable(SettingsModel& model, const QString& path)
+void chooseTable(SettingsModel& model, TableFolder& folder, const QString& path)
 {
     if (path.isEmpty() || nothingThere(path))
         throw Error(QStringLiteral("File does not exist."));
@@ -47,11 +46,9 @@ void chooseTable(SettingsModel& model, const QString& path)
                 .arg(QString(table.fileName())
                          .replace(u'\r', QStringLiteral("\\r"))
                          .replace(u'\n', QStringLiteral("\\n"))));
-    if (!QDir::setCurrent(table.absolutePath()))
-        throw Error(QStringLiteral("Cannot change to the folder \"%1\".")
-                        .arg(QDir::toNativeSeparators(table.absolutePath())));
+    folder = TableFolder(table.absolutePath());
     model.setText(setting("Ed_EnterInputFile"), table.fileName());
-    ReadDataFileDescription(model);
+    ReadDataFileDescription(model, folder);
 }
 
 } // namespace astrolathe

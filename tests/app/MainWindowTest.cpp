@@ -195,7 +195,6 @@ private slots:
         QCOMPARE(prompts.dialogs, QStringList());
         QCOMPARE(control<QLineEdit>(window, "Ed_EnterInputFile")->text(), u"stars.dat"_s);
         QCOMPARE(control<QLineEdit>(window, "Ed_LinesToSkip")->text(), u"0"_s);
-        QCOMPARE(QDir::currentPath(), folder.path());
         QCOMPARE(window.preview().content().lines, QStringList{u"Vega"_s});
     }
 
@@ -219,10 +218,9 @@ private slots:
     {
         QCOMPARE(QLocale::system().decimalPoint(), u","_s);
         ScratchFolder folder;
-        QDir::setCurrent(folder.path());
         writeBytes(folder.path(u"cat.txt"_s), "A 33.2\n");
         FakePrompts prompts;
-        MainWindow window(&prompts);
+        MainWindow window(&prompts, TableFolder(folder.path()));
         window.model().setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
         window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
         window.model().setText(setting("Ed_Dist_Start"), u"3"_s);
@@ -230,7 +228,8 @@ private slots:
         window.model().setChecked(setting("ChBx_DimensionlessHParameter"), true);
         click(window, "Bn_START");
         QCOMPARE(prompts.errors, QStringList());
-        QVERIFY(readBytes(u"OUT_Galaxy.txt"_s).contains("Distance ( ly)               47.43\r\n"));
+        QVERIFY(
+            readBytes(folder.path(u"OUT_Galaxy.txt"_s)).contains("Distance ( ly)               47.43\r\n"));
     }
 
     void errorsGoToTheErrorBoxAndTheWindowStaysUsable()
@@ -254,19 +253,18 @@ private slots:
     void closingSavesAndAFailedSaveKeepsTheWindowOpen()
     {
         ScratchFolder folder;
-        QDir::setCurrent(folder.path());
         FakePrompts prompts;
-        MainWindow window(&prompts);
+        MainWindow window(&prompts, TableFolder(folder.path()));
         window.show();
         QTest::keyClicks(control<QLineEdit>(window, "Ed_EnterInputFile"), u"cat.txt"_s);
-        QVERIFY(QDir().mkdir(u"cat.des"_s));
+        QVERIFY(QDir().mkdir(folder.path(u"cat.des"_s)));
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(prompts.errors.size(), 1);
 
-        QVERIFY(QDir().rmdir(u"cat.des"_s));
+        QVERIFY(QDir().rmdir(folder.path(u"cat.des"_s)));
         QVERIFY(window.close());
-        QVERIFY(QFile::exists(u"cat.des"_s));
+        QVERIFY(QFile::exists(folder.path(u"cat.des"_s)));
     }
 
     void aboutButtonTogglesTheAboutWindow()
@@ -424,10 +422,9 @@ private slots:
     void shortcutsAndEnter()
     {
         ScratchFolder folder;
-        QDir::setCurrent(folder.path());
-        writeBytes(u"cat.txt"_s, "Vega\n");
+        writeBytes(folder.path(u"cat.txt"_s), "Vega\n");
         FakePrompts prompts;
-        MainWindow window(&prompts);
+        MainWindow window(&prompts, TableFolder(folder.path()));
         window.fitToScreen(QSize(1920, 1040));
         window.show();
         window.activateWindow();
@@ -436,17 +433,17 @@ private slots:
         window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
 
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(QFile::exists(u"cat.des"_s));
+        QVERIFY(QFile::exists(folder.path(u"cat.des"_s)));
         QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read = 1"_s);
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(prompts.dialogs.size(), 1);
 
-        QVERIFY(QFile::remove(u"OUT_Galaxy.txt"_s));
+        QVERIFY(QFile::remove(folder.path(u"OUT_Galaxy.txt"_s)));
         QPushButton* start = control<QPushButton>(window, "Bn_START");
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Return);
-        QVERIFY2(QFile::exists(u"OUT_Galaxy.txt"_s), "Enter pressed the focused button");
+        QVERIFY2(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)), "Enter pressed the focused button");
 
         click(window, "Button2");
         QVERIFY(window.aboutWindow().isVisible());
@@ -585,8 +582,7 @@ private slots:
         window.openTable(folder.path(u"stars.dat"_s));
         prompts.answers.push_back(folder.path(u"ReadMe"_s));
         click(window, "Bn_ReadColumnsFromReadMe");
-        QCOMPARE(prompts.dialogs.last(),
-                 u"All files (*) in "_s + QDir(folder.path()).canonicalPath() + u"/ReadMe"_s);
+        QCOMPARE(prompts.dialogs.last(), u"All files (*) in "_s + folder.path(u"ReadMe"_s));
         QCOMPARE(prompts.reports.size(), 1);
         QVERIFY(prompts.reports.front().contains(u"Distance <- Dist (bytes 56-61, pc)"_s));
         QCOMPARE(control<QLineEdit>(window, "Ed_DecD_Start")->text(), u"26"_s);

@@ -34,8 +34,7 @@ protected:
     // Makes `text` the table cat.txt in the scratch folder, named in the input file box.
     void useTable(const QByteArray& text)
     {
-        QDir::setCurrent(folder.path());
-        writeBytes(u"cat.txt"_s, text);
+        writeBytes(folder.path(u"cat.txt"_s), text);
         model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     }
 
@@ -44,7 +43,8 @@ protected:
     NumberFormat format;
     FakePrompts prompts;
     FakeAboutWindow about;
-    WindowHandlers handlers{model, format, prompts, about};
+    // The window starts in the scratch folder: a name typed by hand is resolved there.
+    WindowHandlers handlers{model, format, prompts, about, TableFolder(folder.path())};
 };
 
 TEST_F(WindowHandlersTest, CoordinateRowsFollowTheSystem)
@@ -94,7 +94,7 @@ TEST_F(WindowHandlersTest, CustomTableKeepsTheTitlesOfTheMethodLastLeft)
 TEST_F(WindowHandlersTest, CancellingTheDialogChangesNothing)
 {
     handlers.enterInputFile();
-    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt);;All files (*) in "_s + QDir::currentPath()});
+    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt);;All files (*) in "_s + folder.path()});
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"");
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
@@ -108,7 +108,7 @@ TEST_F(WindowHandlersTest, AMissingFileIsReportedAndChangesNothing)
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"before.txt");
 }
 
-TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
+TEST_F(WindowHandlersTest, ChoosingATableMakesItsFolderTheTablesAndLoadsItsDescription)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_s));
     writeBytes(folder.path(u"elsewhere/cat.txt"_s), "x\n");
@@ -116,11 +116,13 @@ TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
     description[12] = u"RB_Gal                       true"_s;
     writeBytes(folder.path(u"elsewhere/cat.des"_s), joinedLines(description));
 
+    const QString startedIn = QDir::currentPath();
     prompts.answers.push_back(folder.path(u"elsewhere/cat.txt"_s));
     handlers.enterInputFile();
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"cat.txt");
-    EXPECT_EQ(QDir::currentPath(), QDir(folder.path(u"elsewhere"_s)).canonicalPath());
+    EXPECT_EQ(handlers.tableFolder().path(), folder.path(u"elsewhere"_s));
+    EXPECT_EQ(QDir::currentPath(), startedIn) << "the program never changes its current directory";
     EXPECT_TRUE(model.isChecked(setting("RB_Gal")));
     EXPECT_EQ(model.labelText(label("Lb_RAH")), u"GLong (Deg):") << "handlers ran while loading";
 
@@ -128,32 +130,29 @@ TEST_F(WindowHandlersTest, ChoosingATableMovesToItsFolderAndLoadsItsDescription)
     EXPECT_TRUE(QFile::exists(folder.path(u"elsewhere/OUT_Galaxy.txt"_s)));
 
     // The next dialog opens there, also in a window started later elsewhere.
-    QDir::setCurrent(folder.path());
-    WindowHandlers later{model, format, prompts, about};
+    WindowHandlers later{model, format, prompts, about, TableFolder(folder.path())};
     later.enterInputFile();
     EXPECT_EQ(prompts.dialogs.last(),
-              u"Text files (*.txt);;All files (*) in "_s + QDir(folder.path(u"elsewhere"_s)).canonicalPath());
+              u"Text files (*.txt);;All files (*) in "_s + folder.path(u"elsewhere"_s));
 }
 
 // A description on disk that the window never loaded is not replaced unasked.
 TEST_F(WindowHandlersTest, ClosingAsksBeforeReplacingADescriptionItNeverLoaded)
 {
-    QDir::setCurrent(folder.path());
     QStringList stored = freshDescriptionLines();
     stored[6] = u"Ed_Astrolathe_Title          Stored title"_s;
     const QByteArray storedBytes = joinedLines(stored);
-    writeBytes(u"cat.des"_s, storedBytes);
+    writeBytes(folder.path(u"cat.des"_s), storedBytes);
     model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s); // typed by hand
 
     prompts.replaceAnswers = {Prompts::ReplaceAnswer::Cancel, Prompts::ReplaceAnswer::Keep};
     EXPECT_FALSE(handlers.close()) << "cancel keeps the window open";
     EXPECT_TRUE(handlers.close()) << "don't replace closes";
-    EXPECT_EQ(readBytes(u"cat.des"_s), storedBytes);
-    EXPECT_EQ(prompts.questions,
-              QStringList(2, QDir::toNativeSeparators(QDir::current().absoluteFilePath(u"cat.des"_s))));
+    EXPECT_EQ(readBytes(folder.path(u"cat.des"_s)), storedBytes);
+    EXPECT_EQ(prompts.questions, QStringList(2, QDir::toNativeSeparators(folder.path(u"cat.des"_s))));
 
     EXPECT_TRUE(handlers.close()) << "replace";
-    EXPECT_NE(readBytes(u"cat.des"_s), storedBytes);
+    EXPECT_NE(readBytes(folder.path(u"cat.des"_s)), storedBytes);
     EXPECT_TRUE(handlers.close());
     EXPECT_EQ(prompts.questions.size(), 3) << "a description the window saved is its own";
 }
@@ -223,7 +222,6 @@ TEST_F(WindowHandlersTest, ChoosingATableWithoutDescriptionChangesOnlyTheFileNam
 
 TEST_F(WindowHandlersTest, SavingNeedsAFileName)
 {
-    QDir::setCurrent(folder.path());
     handlers.saveDataDescription();
     EXPECT_TRUE(handlers.close());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
@@ -235,8 +233,7 @@ TEST_F(WindowHandlersTest, SavingNeedsAFileName)
 
 TEST_F(WindowHandlersTest, AFailedSaveOnCloseKeepsTheWindowOpen)
 {
-    QDir::setCurrent(folder.path());
-    ASSERT_TRUE(QDir().mkdir(u"cat.des"_s));
+    ASSERT_TRUE(QDir().mkdir(folder.path(u"cat.des"_s)));
     model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     EXPECT_FALSE(handlers.close());
     EXPECT_EQ(prompts.errors,

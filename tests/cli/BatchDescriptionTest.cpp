@@ -11,6 +11,19 @@ using namespace Qt::StringLiterals;
 namespace astrolathe::test {
 namespace {
 
+// The batch program resolves the files it is given from where it was started:
+// these tests start it in their scratch folder, and go back afterwards.
+class StartedIn {
+public:
+    explicit StartedIn(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~StartedIn() { QDir::setCurrent(m_previous); }
+    StartedIn(const StartedIn&) = delete;
+    StartedIn& operator=(const StartedIn&) = delete;
+
+private:
+    QString m_previous;
+};
+
 QByteArray descriptionWith(const QString& line8)
 {
     QStringList lines = freshDescriptionLines();
@@ -25,14 +38,13 @@ TEST(BatchDescription, LoadsTheTablesOwnThenTheGivenOneThenTheSettings)
     writeBytes(folder.path(u"tables/cat.txt"_s), "1\n2\n3\n4\n");
     writeBytes(folder.path(u"tables/cat.des"_s), descriptionWith(u"Ed_LinesToSkip               1"_s));
     writeBytes(folder.path(u"other.des"_s), descriptionWith(u"Ed_LinesToSkip               2"_s));
-    QDir::setCurrent(folder.path());
+    const StartedIn startedIn(folder.path());
 
     EXPECT_EQ(runBatchCapturing({u"tables/cat.txt"_s}).out.section(u'\n', 0, 0),
               u"Number of Data Lines Read = 3");
-    QDir::setCurrent(folder.path());
+    EXPECT_EQ(QDir::currentPath(), folder.path()) << "the program never changes its current directory";
     EXPECT_EQ(runBatchCapturing({u"--des"_s, u"other.des"_s, u"tables/cat.txt"_s}).out.section(u'\n', 0, 0),
               u"Number of Data Lines Read = 2");
-    QDir::setCurrent(folder.path());
     EXPECT_EQ(runBatchCapturing(
                   {u"--des"_s, u"other.des"_s, u"--set"_s, u"Ed_LinesToSkip=0"_s, u"tables/cat.txt"_s})
                   .out.section(u'\n', 0, 0),
@@ -56,7 +68,7 @@ TEST(BatchDescription, AMissingGivenDescriptionFailsBeforeTheImport)
 {
     ScratchFolder folder;
     writeBytes(folder.path(u"cat.txt"_s), "1\n");
-    QDir::setCurrent(folder.path());
+    const StartedIn startedIn(folder.path());
     const BatchResult result = runBatchCapturing({u"--des"_s, u"nope.des"_s, u"cat.txt"_s});
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.err, u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path(u"nope.des"_s)) +

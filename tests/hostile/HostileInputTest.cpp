@@ -155,12 +155,11 @@ ChildRun inChild(const std::function<int()>& body, bool asNobody = false)
 // The import run in a folder; a failure's message goes to `messageFile`.
 int importIn(const QString& folder, const QString& messageFile)
 {
-    QDir::setCurrent(folder);
     SettingsModel model;
     model.setText(setting("Ed_EnterInputFile"), u"table.txt"_s);
     model.setText(setting("Ed_LinesToSkip"), u"0"_s);
     try {
-        RunImport(model, NumberFormat(u'.'));
+        RunImport(model, TableFolder(folder), NumberFormat(u'.'));
         return 0;
     } catch (const Error& error) {
         QFile file(messageFile);

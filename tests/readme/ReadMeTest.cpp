@@ -81,15 +81,15 @@ TEST(ReadMeBlocks, ChosenByTheTablesFileName)
 TEST(ReadMeImport, FillsTheLayoutAndReportsEveryColumn)
 {
     ScratchFolder folder;
-    QDir::setCurrent(folder.path());
-    writeBytes(u"ReadMe"_s, readBytes(dataPath(u"readme/cds-ReadMe"_s)));
-    writeBytes(u"stars.dat"_s, readBytes(dataPath(u"readme/stars.dat"_s)));
+    writeBytes(folder.path(u"ReadMe"_s), readBytes(dataPath(u"readme/cds-ReadMe"_s)));
+    writeBytes(folder.path(u"stars.dat"_s), readBytes(dataPath(u"readme/stars.dat"_s)));
     SettingsModel model;
     model.setText(setting("Ed_EnterInputFile"), u"stars.dat"_s);
     model.setText(setting("Ed_String1_Start"), u"1"_s);
     model.setText(setting("Ed_String1_End"), u"8"_s);
     const std::optional<QStringList> report =
-        readColumnsFromReadMe(model, u"ReadMe"_s, [](const QStringList&) { return std::nullopt; });
+        readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"ReadMe"_s),
+                              [](const QStringList&) { return std::nullopt; });
     ASSERT_TRUE(report);
     EXPECT_EQ(
         report->join(u'\n'),
@@ -133,12 +133,12 @@ TEST(ReadMeImport, FillsTheLayoutAndReportsEveryColumn)
 TEST(ReadMeImport, AOneFileMrtDescribesItself)
 {
     ScratchFolder folder;
-    QDir::setCurrent(folder.path());
-    writeBytes(u"masers.txt"_s, readBytes(dataPath(u"readme/mrt-parallaxes.txt"_s)));
+    writeBytes(folder.path(u"masers.txt"_s), readBytes(dataPath(u"readme/mrt-parallaxes.txt"_s)));
     SettingsModel model;
     model.setText(setting("Ed_EnterInputFile"), u"masers.txt"_s);
     const std::optional<QStringList> report =
-        readColumnsFromReadMe(model, u"masers.txt"_s, [](const QStringList&) { return std::nullopt; });
+        readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"masers.txt"_s),
+                              [](const QStringList&) { return std::nullopt; });
     ASSERT_TRUE(report);
     EXPECT_EQ(report->join(u'\n'),
               u"block of apj0001t1_mrt.txt (line 5)\n"
@@ -179,25 +179,26 @@ TEST(ReadMeMapping, PrefersJ2000AndNeedsTheSignBesideTheDegrees)
 TEST(ReadMeImport, SeveralBlocksNamingNoneAskAndChangeNothingWhenStopped)
 {
     ScratchFolder folder;
-    QDir::setCurrent(folder.path());
-    writeBytes(u"ReadMe"_s, "Byte-by-byte Description of file: a.dat\n 1- 5 A5 --- Name N\n"
-                            "Byte-by-byte Description of file: b.dat\n 3- 9 A7 --- Name N\n");
-    writeBytes(u"mine.txt"_s, "x\n");
+    writeBytes(folder.path(u"ReadMe"_s), "Byte-by-byte Description of file: a.dat\n 1- 5 A5 --- Name N\n"
+                                         "Byte-by-byte Description of file: b.dat\n 3- 9 A7 --- Name N\n");
+    writeBytes(folder.path(u"mine.txt"_s), "x\n");
     SettingsModel model;
     model.setText(setting("Ed_EnterInputFile"), u"mine.txt"_s);
     QStringList asked;
-    EXPECT_FALSE(readColumnsFromReadMe(model, u"ReadMe"_s, [&asked](const QStringList& files) {
-        asked = files;
-        return std::nullopt;
-    }));
+    EXPECT_FALSE(readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"ReadMe"_s),
+                                       [&asked](const QStringList& files) {
+                                           asked = files;
+                                           return std::nullopt;
+                                       }));
     EXPECT_EQ(asked, (QStringList{u"a.dat"_s, u"b.dat"_s}));
     EXPECT_EQ(model.text(setting("Ed_Name_End")), u"0");
-    readColumnsFromReadMe(model, u"ReadMe"_s,
+    readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"ReadMe"_s),
                           [](const QStringList&) { return std::optional<std::size_t>(1); });
     EXPECT_EQ(model.text(setting("Ed_Name_Start")), u"3");
 
-    EXPECT_EQ(failureOf([&model] {
-                  readColumnsFromReadMe(model, u"missing"_s, [](const QStringList&) { return std::nullopt; });
+    EXPECT_EQ(failureOf([&model, &folder] {
+                  readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"missing"_s),
+                                        [](const QStringList&) { return std::nullopt; });
               }),
               u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path(u"missing"_s)) +
                   u"\". No such file or directory"_s);

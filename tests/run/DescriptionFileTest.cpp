@@ -13,20 +13,17 @@ namespace {
 
 class DescriptionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QDir::setCurrent(folder.path());
-        model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
-    }
+    void SetUp() override { model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s); }
 
     ScratchFolder folder;
+    TableFolder tableFolder{folder.path()};
     SettingsModel model;
 };
 
 TEST_F(DescriptionTest, AFreshWindowSavesTheDocumentedLines)
 {
-    WriteDataFileDescription(model);
-    EXPECT_EQ(readBytes(u"cat.des"_s), readBytes(dataPath(u"description/fresh-cat.des"_s)));
+    WriteDataFileDescription(model, tableFolder);
+    EXPECT_EQ(readBytes(folder.path(u"cat.des"_s)), readBytes(dataPath(u"description/fresh-cat.des"_s)));
 }
 
 // Every setting gets a value that differs from its default and from the others.
@@ -58,11 +55,11 @@ TEST_F(DescriptionTest, SavingThenLoadingRestoresEveryValue)
     setDistinctValues(model);
     model.setText(setting("Ed_Astrolathe_Title"), u" Title with two trailing blanks  "_s);
     model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
-    WriteDataFileDescription(model);
+    WriteDataFileDescription(model, tableFolder);
 
     SettingsModel loaded;
     loaded.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
-    ReadDataFileDescription(loaded);
+    ReadDataFileDescription(loaded, tableFolder);
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         const SettingId id{static_cast<int>(i)};
         switch (kSettings[i].kind) {
@@ -92,7 +89,7 @@ TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
     lines[32] = u"ChBx_NamesToLowerCase        TRUE"_s;
     for (int line = 80; line <= 85; ++line) // the colour methods: none "true"
         lines[line - 1] = lines[line - 1].replace(u"true"_s, u"false"_s);
-    writeBytes(u"cat.des"_s, joinedLines(lines));
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(lines));
 
     QStringList log;
     for (const char* name : {"RB_Equ_RAH", "RB_Gal", "RB_SuperGal", "RB_CSph_Default"}) {
@@ -101,7 +98,7 @@ TEST_F(DescriptionTest, LoadingSetsButtonsOneByOneThroughTheGroupRule)
             log.append(QString::fromLatin1(name) + QChar(model.isChecked(id) ? u'+' : u'-'));
         });
     }
-    ReadDataFileDescription(model);
+    ReadDataFileDescription(model, tableFolder);
 
     EXPECT_FALSE(model.isChecked(setting("RB_Equ_RAH")));
     EXPECT_FALSE(model.isChecked(setting("RB_Gal")));
@@ -123,8 +120,8 @@ TEST_F(DescriptionTest, AByteOrderMarkAndOtherLineBreaksLoadTheSame)
     QByteArray utf16 = "\xFE\xFF";
     for (QChar c : text)
         utf16 += static_cast<char>(c.unicode() >> 8), utf16 += static_cast<char>(c.unicode() & 0xFF);
-    writeBytes(u"cat.des"_s, utf16);
-    ReadDataFileDescription(model);
+    writeBytes(folder.path(u"cat.des"_s), utf16);
+    ReadDataFileDescription(model, tableFolder);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"12");
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"cat.txt");
 }
@@ -136,9 +133,10 @@ TEST_F(DescriptionTest, AFileCutAfterLine60EmptiesTheRestAndStopsAtTheFirstIndex
     const SettingsModel before = model;
     QStringList lines = freshDescriptionLines().mid(0, 60);
     lines[56] = u"Ed_Dist_Start                3"_s;
-    writeBytes(u"cat.des"_s, joinedLines(lines) + "\r\n");
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(lines) + "\r\n");
 
-    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }), u"'' is not a valid integer value");
+    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model, tableFolder); }),
+              u"'' is not a valid integer value");
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5") << "lines before 60 loaded";
     EXPECT_EQ(model.text(setting("Ed_Dist_Start")), u"3");
     for (const char* name : {"Ed_SpectraType_Start", "Ed_SpectraType_End", "Ed_FloatV_Start",
@@ -158,8 +156,8 @@ TEST_F(DescriptionTest, AShiftedFileLoadsEachValueByItsPosition)
 {
     QStringList lines = freshDescriptionLines();
     lines.insert(8, u"Ed_Comment                   a line added by hand"_s);
-    writeBytes(u"cat.des"_s, joinedLines(lines));
-    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(lines));
+    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model, tableFolder); }),
               u"'alues ###############' is not a valid integer value");
     // The coordinate flags each took the line above theirs: RB_Equ_RAD read "RB_Equ_RAH ... true".
     EXPECT_FALSE(model.isChecked(setting("RB_Equ_RAH")));
@@ -177,8 +175,8 @@ TEST_F(DescriptionTest, IndexLinesOutsideTheListSelectNone)
     lines[96] = u"CBx_CustomColor03            $7"_s;
     model.setIndex(setting("CBx_CustomColor01"), 5);
     model.setIndex(setting("CBx_CustomColor02"), 5);
-    writeBytes(u"cat.des"_s, joinedLines(lines));
-    ReadDataFileDescription(model);
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(lines));
+    ReadDataFileDescription(model, tableFolder);
     EXPECT_EQ(model.index(setting("CBx_CustomColor01")), 0);
     EXPECT_EQ(model.index(setting("CBx_CustomColor02")), 0);
     EXPECT_EQ(model.index(setting("CBx_CustomColor03")), 7);
@@ -188,27 +186,27 @@ TEST_F(DescriptionTest, TheStoredFileNameReplacesTheChosenOne)
 {
     QStringList lines = freshDescriptionLines();
     lines[5] = u"Ed_EnterInputFile            dog.txt  "_s;
-    writeBytes(u"cat.des"_s, joinedLines(lines));
-    ReadDataFileDescription(model);
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(lines));
+    ReadDataFileDescription(model, tableFolder);
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"dog.txt");
 }
 
 TEST_F(DescriptionTest, NoFileChangesNothing)
 {
     model.setText(setting("Ed_LinesToSkip"), u"9"_s);
-    ReadDataFileDescription(model);
+    ReadDataFileDescription(model, tableFolder);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
 }
 
 TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
 {
-    ASSERT_TRUE(QDir().mkdir(u"cat.des"_s));
+    ASSERT_TRUE(QDir().mkdir(folder.path(u"cat.des"_s)));
     const QString path = QDir::toNativeSeparators(folder.path(u"cat.des"_s));
     model.setText(setting("Ed_LinesToSkip"), u"9"_s);
-    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model); }),
+    EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model, tableFolder); }),
               u"Cannot open file \""_s + path + u"\". Is a directory"_s);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
-    EXPECT_EQ(failureOf([this] { WriteDataFileDescription(model); }),
+    EXPECT_EQ(failureOf([this] { WriteDataFileDescription(model, tableFolder); }),
               u"Cannot create file \""_s + path + u"\". Is a directory"_s);
 }
 
@@ -220,8 +218,8 @@ TEST_F(DescriptionTest, LinesAfter145AreNeverRead)
     for (int i = 0; i < 1000; ++i)
         lines.append(u"\xFF garbage"_s);
     QByteArray bytes = joinedLines(lines) + "\r\n\xFF\xFE invalid UTF-8";
-    writeBytes(u"cat.des"_s, bytes);
-    ReadDataFileDescription(model);
+    writeBytes(folder.path(u"cat.des"_s), bytes);
+    ReadDataFileDescription(model, tableFolder);
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"5");
 }
 
@@ -231,8 +229,8 @@ TEST_F(DescriptionTest, LinesAfter145AreNeverRead)
 TEST_F(DescriptionTest, ParallaxUnitsAreStoredAfterLine142)
 {
     model.setChecked(setting("RB_DistU_arcsec"), true);
-    WriteDataFileDescription(model);
-    const QStringList written = QString::fromUtf8(readBytes(u"cat.des"_s)).split(u"\r\n"_s);
+    WriteDataFileDescription(model, tableFolder);
+    const QStringList written = QString::fromUtf8(readBytes(folder.path(u"cat.des"_s))).split(u"\r\n"_s);
     QStringList expected = freshDescriptionLines();
     expected[37] = u"RB_DistU_ly                  false"_s;
     expected[144] = u"RB_DistU_arcsec              true"_s;
@@ -241,24 +239,24 @@ TEST_F(DescriptionTest, ParallaxUnitsAreStoredAfterLine142)
     SettingsModel loaded;
     loaded.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
     installRelabelling(loaded);
-    ReadDataFileDescription(loaded);
+    ReadDataFileDescription(loaded, tableFolder);
     EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_arcsec")));
     EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_ly")));
     EXPECT_EQ(loaded.labelText(label("Lb_Dist")), u"Parallax (arcsec)");
 
     // Written before the parallax units: lines 38 to 47 decide alone.
-    writeBytes(u"cat.des"_s, joinedLines(expected.mid(0, 142) << QString()));
-    ReadDataFileDescription(loaded);
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(expected.mid(0, 142) << QString()));
+    ReadDataFileDescription(loaded, tableFolder);
     EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_arcsec")));
     EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_mas")));
-    writeBytes(u"cat.des"_s, joinedLines(freshDescriptionLines().mid(0, 142) << QString()));
-    ReadDataFileDescription(loaded);
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(freshDescriptionLines().mid(0, 142) << QString()));
+    ReadDataFileDescription(loaded, tableFolder);
     EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_ly")));
 
     // Both "true": the last wins, by the group rule.
     expected[143] = u"RB_DistU_mas                 true"_s;
-    writeBytes(u"cat.des"_s, joinedLines(expected));
-    ReadDataFileDescription(loaded);
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(expected));
+    ReadDataFileDescription(loaded, tableFolder);
     EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_arcsec")));
     EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_mas")));
 }

@@ -22,25 +22,25 @@ class ImportRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir::setCurrent(folder.path());
         model.setText(setting("Ed_EnterInputFile"), u"table.txt"_s);
         model.setText(setting("Ed_LinesToSkip"), u"0"_s);
     }
 
     QString failureOfRun()
     {
-        return failureOf([this] { RunImport(model, format); });
+        return failureOf([this] { RunImport(model, tableFolder, format); });
     }
 
     ScratchFolder folder;
+    TableFolder tableFolder{folder.path()};
     SettingsModel model;
     NumberFormat format{u'.'};
 };
 
 TEST_F(ImportRunTest, AFailedOpenKeepsThePreviousRunsLabels)
 {
-    writeBytes(u"table.txt"_s, "one\ntwo\n");
-    RunImport(model, format);
+    writeBytes(folder.path(u"table.txt"_s), "one\ntwo\n");
+    RunImport(model, tableFolder, format);
     const QStringList afterFirstRun = labels(model);
     EXPECT_EQ(afterFirstRun,
               (QStringList{u"Number of Data Lines Read = 2"_s, u"First Data Line = one"_s,
@@ -62,12 +62,12 @@ TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
     QByteArray lines;
     for (int i = 0; i < 5801; ++i)
         lines += "x\n";
-    writeBytes(u"table.txt"_s, lines);
+    writeBytes(folder.path(u"table.txt"_s), lines);
     EXPECT_EQ(failureOfRun(),
               u"The table has more than 5800 data lines after the skipped lines; at most 5800 "
               u"objects fit in one datafile.");
     EXPECT_EQ(labels(model).front(), u"Number of Data Lines Read");
-    EXPECT_FALSE(QFile::exists(u"OUT_Galaxy.txt"_s));
+    EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)));
 }
 
 TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
@@ -75,11 +75,11 @@ TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
     QByteArray lines;
     for (int i = 1; i <= 5800; ++i)
         lines += "N" + QByteArray::number(i) + "\n";
-    writeBytes(u"table.txt"_s, lines);
+    writeBytes(folder.path(u"table.txt"_s), lines);
     model.setText(setting("Ed_Name_Start"), u"1"_s);
     model.setText(setting("Ed_Name_End"), u"5"_s);
-    RunImport(model, format);
-    const QByteArray datafile = readBytes(u"OUT_Galaxy.txt"_s);
+    RunImport(model, tableFolder, format);
+    const QByteArray datafile = readBytes(folder.path(u"OUT_Galaxy.txt"_s));
     EXPECT_EQ(datafile.count("G################################################\r\n"), 5801)
         << "5800 and the Sun";
     EXPECT_TRUE(datafile.contains("Name                         N5800\r\n"));
@@ -88,12 +88,12 @@ TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
 
 TEST_F(ImportRunTest, AFolderNamedLikeTheDatafileCannotBeReplaced)
 {
-    writeBytes(u"table.txt"_s, "one\n");
-    ASSERT_TRUE(QDir().mkdir(u"OUT_Galaxy.txt"_s));
+    writeBytes(folder.path(u"table.txt"_s), "one\n");
+    ASSERT_TRUE(QDir().mkdir(folder.path(u"OUT_Galaxy.txt"_s)));
     EXPECT_EQ(failureOfRun(), u"Cannot create file \""_s +
                                   QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)) +
                                   u"\". Is a directory"_s);
-    EXPECT_TRUE(QFileInfo(u"OUT_Galaxy.txt"_s).isDir());
+    EXPECT_TRUE(QFileInfo(folder.path(u"OUT_Galaxy.txt"_s)).isDir());
 }
 
 } // namespace

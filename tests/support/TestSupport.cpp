@@ -36,13 +36,6 @@ QString dataPath(const QString& relative)
     return QStringLiteral(ASTROLATHE_TEST_DATA "/") + relative;
 }
 
-ScratchFolder::ScratchFolder() : m_previous(QDir::currentPath()) {}
-
-ScratchFolder::~ScratchFolder()
-{
-    QDir::setCurrent(m_previous);
-}
-
 QStringList freshDescriptionLines()
 {
     return QString::fromUtf8(readBytes(dataPath(QStringLiteral("description/fresh-cat.des"))))

@@ -27,20 +27,13 @@ QString dataPath(const QString& relative);
 QStringList freshDescriptionLines();
 QByteArray joinedLines(const QStringList& lines);
 
-// A fresh folder for a test that puts the current directory back when it ends:
-// choosing a table moves the current directory to the table's folder.
+// A fresh folder of a test's own, removed with everything in it when the test ends.
 class ScratchFolder {
 public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString path() const { return m_dir.path(); }
 
 private:
-    QString m_previous;
     QTemporaryDir m_dir;
 };
 
