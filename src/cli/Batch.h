@@ -7,9 +7,11 @@ namespace astrolathe {
 
 // The batch front end: `args` without the program name. Does what a person
 // does in the window: choose TABLE (its folder becomes the table's folder,
-// where its description and the datafile are, and its description is loaded), load --des FILE, apply each
-// --set, save the description with --save-des, then run one import and print the four status labels. Returns
-// the exit code: 0 success, 1 a failure (its error-box text first on `err`), 2 a usage error.
+// where its description and the datafile are; its description is loaded),
+// load --des FILE, apply each --set, save the description with --save-des,
+// then run one import and print the four status labels. Returns the exit
+// code: 0 success, 1 a failure (its error-box text first on `err`), 2 a usage
+// error.
 int runBatch(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace astrolathe
