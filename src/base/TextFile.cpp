@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -138,18 +139,26 @@ bool LineReader::fill()
         return false;
     if (!m_encoding)
         detectEncoding();
-    const QByteArray bytes = m_device.read(kChunkSize);
-    if (bytes.isEmpty()) {
+    const qsizetype size = m_buffer.size();
+    if (m_buffer.capacity() < size + kChunkSize)
+        m_buffer.reserve(std::max(2 * m_buffer.capacity(), size + kChunkSize));
+    m_buffer.resize(size + kChunkSize);
+    const qint64 read = m_device.read(m_buffer.data() + size, kChunkSize);
+    m_buffer.truncate(size + std::max<qint64>(read, 0));
+    if (read <= 0) {
         m_deviceDone = true;
         return false;
     }
+    // The bytes before the current line are dropped and the rest moved to the
+    // front, so the buffer is reused and holds at most one line and a chunk.
     if (m_pos > 0) {
         m_bufferStart += m_pos;
-        m_buffer.remove(0, m_pos);
+        const qsizetype kept = m_buffer.size() - m_pos;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, static_cast<std::size_t>(kept));
+        m_buffer.truncate(kept);
         m_scanFrom -= m_pos;
         m_pos = 0;
     }
-    m_buffer += bytes;
     return true;
 }
 
@@ -168,17 +177,19 @@ qsizetype LineReader::findBreak(qsizetype from) const
 {
     if (m_unitSize == 1) {
         const char* const data = m_buffer.constData();
-        const qsizetype size = m_buffer.size();
-        while (from < size && data[from] != '\n' && data[from] != '\r')
-            ++from;
-        return from;
+        const std::size_t rest = static_cast<std::size_t>(m_buffer.size() - from);
+        const void* lf = std::memchr(data + from, '\n', rest);
+        const std::size_t untilLf =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data - from) : rest;
+        const void* cr = std::memchr(data + from, '\r', untilLf);
+        return from + static_cast<qsizetype>(cr ? static_cast<const char*>(cr) - data - from : untilLf);
     }
     while (from + m_unitSize <= m_buffer.size() && unitAt(from) != u'\n' && unitAt(from) != u'\r')
         from += m_unitSize;
     return from;
 }
 
-QString LineReader::decode(qsizetype from, qsizetype to)
+void LineReader::decode(qsizetype from, qsizetype to, QString& text)
 {
     // Each line is decoded on its own: a sequence cut by a line break or by
     // the end of the file is an error, and so is half a UTF-16 unit.
@@ -187,7 +198,9 @@ QString LineReader::decode(qsizetype from, qsizetype to)
         failEncoding(from, to, bytes.size() - 1);
     QStringDecoder decoder(*m_encoding,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
+    // Decoded into the text's own room, which a reader of many lines reuses.
+    text.resize(decoder.requiredSpace(bytes.size()));
+    text.truncate(decoder.appendToBuffer(text.data(), bytes) - text.constData());
     if (m_unitSize == 1 && decoder.hasError())
         failEncoding(from, to, firstInvalidUtf8(bytes));
     if (m_unitSize == 2) {
@@ -197,7 +210,6 @@ QString LineReader::decode(qsizetype from, qsizetype to)
     }
     if (text.size() > kMaxLineLength)
         failTooLong();
-    return text;
 }
 
 void LineReader::failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) const
@@ -233,6 +245,13 @@ bool LineReader::atEnd()
 
 QString LineReader::readLine()
 {
+    QString line;
+    readLine(line);
+    return line;
+}
+
+void LineReader::readLine(QString& line)
+{
     ++m_lineNumber;
     for (;;) {
         const qsizetype i = findBreak(m_scanFrom);
@@ -243,18 +262,18 @@ QString LineReader::readLine()
         if (i + m_unitSize > m_buffer.size()) {
             if (fill())
                 continue;
-            const QString line = decode(m_pos, m_buffer.size());
+            decode(m_pos, m_buffer.size(), line);
             m_pos = m_scanFrom = m_buffer.size();
-            return line;
+            return;
         }
         // A CR at the end of what is read so far may be followed by an LF.
         const qsizetype next = i + m_unitSize;
         if (unitAt(i) == u'\r' && next + m_unitSize > m_buffer.size() && fill())
             continue;
-        const QString line = decode(m_pos, i);
+        decode(m_pos, i, line);
         const bool crlf = unitAt(i) == u'\r' && next + m_unitSize <= m_buffer.size() && unitAt(next) == u'\n';
         m_pos = m_scanFrom = next + (crlf ? m_unitSize : 0);
-        return line;
+        return;
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     // The next line without its break; an empty line once at the end.
     QString readLine();
+    // The same into `line`, whose room is reused when no other text shares it.
+    void readLine(QString& line);
 
 private:
     void detectEncoding();
@@ -47,7 +49,7 @@ private:
     char16_t unitAt(qsizetype offset) const;
     // The offset of the first CR or LF unit from `from`, or of the end of the whole units.
     qsizetype findBreak(qsizetype from) const;
-    QString decode(qsizetype from, qsizetype to);
+    void decode(qsizetype from, qsizetype to, QString& text);
     [[noreturn]] void failTooLong() const;
     [[noreturn]] void failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) const;
 

@@ -1,31 +1,22 @@
 #include "import/TableReader.h"
 
-#include "base/Error.h"
-
 namespace astrolathe {
 
-QString tooManyDataLinesMessage()
-{
-    return QStringLiteral("The table has more than %1 data lines after the skipped lines; at most %1 objects "
-                          "fit in one datafile.")
-        .arg(kMaxDataLines);
-}
-
-DataLines readDataLines(LineReader& reader, int skip)
+DataLineReader::DataLineReader(LineReader& reader, int skip) : m_reader(reader)
 {
     // Reads at the end only yield empty lines, so skipping stops there.
-    int skipped = 0;
-    for (; skipped < skip && !reader.atEnd(); ++skipped)
-        reader.readLine();
+    for (; m_skipped < skip && !m_reader.atEnd(); ++m_skipped)
+        m_reader.readLine();
+}
 
-    ObjectTable table;
-    table.reserve(kMaxDataLines);
-    do {
-        if (table.size() == static_cast<std::size_t>(kMaxDataLines))
-            throw Error(tooManyDataLinesMessage());
-        table.emplace_back().Line = reader.readLine();
-    } while (!reader.atEnd());
-    return {std::move(table), skipped};
+const QString* DataLineReader::next()
+{
+    if (m_count > 0 && m_reader.atEnd())
+        return nullptr;
+    m_reader.readLine(m_last);
+    if (++m_count == 1)
+        m_first = m_last;
+    return &m_last;
 }
 
 } // namespace astrolathe

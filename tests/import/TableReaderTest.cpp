@@ -1,55 +1,59 @@
 #include "import/TableReader.h"
-#include "base/Error.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 namespace {
 
-ObjectTable read(QByteArray bytes, int skip)
+struct ReadLines {
+    QStringList lines;
+    qint64 count;
+    int skipped;
+    QString first;
+    QString last;
+};
+
+ReadLines read(QByteArray bytes, int skip)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LineReader reader(buffer);
-    return readDataLines(reader, skip).table;
+    DataLineReader lines(reader, skip);
+    ReadLines result;
+    while (const QString* line = lines.next())
+        result.lines.append(*line);
+    result.count = lines.count();
+    result.skipped = lines.skippedLines();
+    result.first = lines.first();
+    result.last = lines.last();
+    return result;
 }
 
-QByteArray numberedLines(int count)
+TEST(DataLineReader, HandsOnEveryLineAfterTheSkippedOnesAndKeepsTheFirstAndTheLast)
 {
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += QByteArray::number(i) + '\n';
-    return bytes;
+    const ReadLines read3 = read("header\n----\n1\n\n3\n", 2);
+    EXPECT_EQ(read3.lines, (QStringList{u"1"_s, u""_s, u"3"_s}));
+    EXPECT_EQ(read3.count, 3);
+    EXPECT_EQ(read3.skipped, 2);
+    EXPECT_EQ(read3.first, u"1");
+    EXPECT_EQ(read3.last, u"3");
 }
 
-TEST(TableReader, ExactlyTheCapacityIsRead)
+// The end test follows the read: nothing after the skipped lines is one empty data line.
+TEST(DataLineReader, AtLeastOneDataLineIsHandedOn)
 {
-    const ObjectTable table = read("header\n" + numberedLines(kMaxDataLines), 1);
-    ASSERT_EQ(table.size(), 5800u);
-    EXPECT_EQ(table.front().Line, u"1");
-    EXPECT_EQ(table.back().Line, u"5800");
-}
-
-TEST(TableReader, OneLineMoreFailsWithoutReadingTheRest)
-{
-    // Bytes after the 5801st line are never decoded.
-    for (const QByteArray& tail : {QByteArray("5801\n"), QByteArray("\n"), QByteArray("5801\n\xFF\xFF")}) {
-        try {
-            read(numberedLines(kMaxDataLines) + tail, 0);
-            ADD_FAILURE() << "no error";
-        } catch (const Error& error) {
-            EXPECT_EQ(error.message(),
-                      u"The table has more than 5800 data lines after the skipped lines; at most "
-                      u"5800 objects fit in one datafile.");
-        }
+    for (const auto& [bytes, skip, skipped] :
+         {std::tuple{QByteArray(), 0, 0}, std::tuple{QByteArray("a\nb\n"), 5, 2}}) {
+        const ReadLines result = read(bytes, skip);
+        EXPECT_EQ(result.lines, QStringList{QString()}) << bytes.constData();
+        EXPECT_EQ(result.count, 1);
+        EXPECT_EQ(result.skipped, skipped);
     }
-}
-
-TEST(TableReader, SkippedLinesDoNotCount)
-{
-    EXPECT_EQ(read(numberedLines(kMaxDataLines + 3), 3).size(), 5800u);
+    EXPECT_EQ(read("a\n", -1).lines, QStringList{u"a"_s}) << "a negative count skips nothing";
 }
 
 } // namespace
