@@ -90,7 +90,7 @@ void BM_ReadAndWriteFloor(benchmark::State& state)
     const QByteArray datafileSized(
         QFileInfo(workspace.folder.filePath(QStringLiteral("OUT_Galaxy.txt"))).size(), 'x');
     for (auto _ : state) {
-        const std::unique_ptr<QFile> file =
+        const std::unique_ptr<QIODevice> file =
             openForReading(workspace.folder.filePath(QStringLiteral("table.txt")));
         LineReader reader(*file);
         qsizetype characters = 0;

@@ -110,9 +110,9 @@ void ColumnPreview::refresh()
 void ColumnPreview::showFailure(const FailurePlace& place)
 {
     if (place.dataLine > m_content.lines.size())
-        load(std::max(kPreviewLines, place.dataLine));
+        load(static_cast<int>(std::max<qint64>(kPreviewLines, place.dataLine)));
     m_failure = place;
-    const int row = place.dataLine - 1;
+    const int row = static_cast<int>(place.dataLine - 1);
     if (row < firstShownLine() || row >= firstShownLine() + visibleDataRows())
         verticalScrollBar()->setValue(std::max(0, row - visibleDataRows() / 2));
     const std::optional<int> start = parseInteger(place.startText);

@@ -32,7 +32,7 @@ PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& fol
                 QStringLiteral("More than %1 lines to skip: the preview does not go that far.")
                     .arg(kMostSkippedLines)};
     try {
-        const std::unique_ptr<QFile> file = openForReading(folder.filePath(name));
+        const std::unique_ptr<QIODevice> file = openForReading(folder.filePath(name));
         LineReader reader(*file);
         for (int i = 0; i < *skip && !reader.atEnd(); ++i)
             reader.readLine();

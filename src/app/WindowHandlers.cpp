@@ -16,8 +16,9 @@ namespace astrolathe {
 
 namespace {
 
-// Real catalogues are .dat, .cat or have no extension at all.
-const QString kTableFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+// Real catalogues are .dat, .cat or have no extension at all; data centres
+// ship them gzip-compressed.
+const QString kTableFilter = QStringLiteral("Text files (*.txt *.gz);;All files (*)");
 const QString kLastFolderKey = QStringLiteral("tables/lastFolder");
 
 } // namespace

@@ -9,12 +9,13 @@ namespace astrolathe {
 
 // Where in the table a run stopped, for a person who has to find it.
 struct FailurePlace {
-    int dataLine = 0;       // 1-based entry number
+    long long dataLine = 0; // 1-based entry number
     long long fileLine = 0; // 1-based line number in the table file
     QString field;          // the caption of the field's row
     QString startText;      // the field's Start and End boxes as they stand
     QString endText;
-    QString line; // the data line as read
+    QString line;            // the data line as read
+    bool compressed = false; // the table is compressed: its lines are those of the uncompressed text
 };
 
 // The box whose text made a run fail, rather than a cell of the table: how a

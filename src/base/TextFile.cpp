@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/FileLayout.h"
+#include "base/GzipDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,15 @@ void LineReader::failTooLong() const
                             .arg(kMaxLineLength));
 }
 
+void LineReader::failRead() const
+{
+    const QString what = compressed() ? QStringLiteral("the uncompressed text") : QStringLiteral("the file");
+    const QString where = m_name.isEmpty() ? what : QStringLiteral("%1 \"%2\"").arg(what, m_name);
+    throw Error(QStringLiteral("Line %1 of %2 cannot be read: %3")
+                    .arg(m_lineNumber)
+                    .arg(where, m_device.errorString()));
+}
+
 void LineReader::detectEncoding()
 {
     const QByteArray head = m_device.peek(3);
@@ -145,7 +155,9 @@ bool LineReader::fill()
     m_buffer.resize(size + kChunkSize);
     const qint64 read = m_device.read(m_buffer.data() + size, kChunkSize);
     m_buffer.truncate(size + std::max<qint64>(read, 0));
-    if (read <= 0) {
+    if (read < 0)
+        failRead();
+    if (read == 0) {
         m_deviceDone = true;
         return false;
     }
@@ -222,7 +234,7 @@ void LineReader::failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) c
                                    .arg(QString::number(byte, 16).toUpper().rightJustified(2, u'0'))
                              : QStringLiteral("half a UTF-16 character.");
     Error error(invalidEncodingMessage());
-    error.details() = QStringLiteral("Line %1 of %2, byte %3 of that line (byte %4 of the file): %5\n"
+    error.details() = QStringLiteral("Line %1 of %2, byte %3 of that line (byte %4 of the %6): %5\n"
                                      "The file must be saved as UTF-8 or UTF-16, for example with\n"
                                      "  iconv -f LATIN1 -t UTF-8 old-file > new-file\n"
                                      "when it is in Latin-1 (ISO 8859-1).")
@@ -230,8 +242,13 @@ void LineReader::failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) c
                           .arg(file)
                           .arg(badUnit + 1)
                           .arg(m_bufferStart + from + badUnit + 1)
-                          .arg(what);
+                          .arg(what, compressed() ? u"uncompressed text" : u"file");
     throw error;
+}
+
+bool LineReader::compressed() const
+{
+    return isUncompressed(m_device);
 }
 
 bool LineReader::atEnd()
@@ -287,7 +304,9 @@ QString fullPath(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-std::unique_ptr<QFile> openForReading(const QString& path)
+namespace {
+
+std::unique_ptr<QFile> openFile(const QString& path)
 {
     // An empty name is the folder the program was started in, which is no file.
     if (path.isEmpty())
@@ -316,6 +335,26 @@ std::unique_ptr<QFile> openForReading(const QString& path)
         throw Error(cannotOpenMessage(path, file->errorString()));
 #endif
     return file;
+}
+
+} // namespace
+
+std::unique_ptr<QIODevice> openForReading(const QString& path)
+{
+    std::unique_ptr<QFile> file = openFile(path);
+    const QByteArray head = file->peek(16);
+    if (isGzip(head))
+        return std::make_unique<GzipDevice>(std::move(file));
+    if (const std::optional<OtherCompression> compression = otherCompression(head))
+        throw Error(QStringLiteral("The file \"%1\" is compressed (%2); unpack it first, for example with %3")
+                        .arg(fullPath(path), QLatin1StringView(compression->name),
+                             QLatin1StringView(compression->command)));
+    return file;
+}
+
+bool isUncompressed(const QIODevice& device)
+{
+    return dynamic_cast<const GzipDevice*>(&device) != nullptr;
 }
 
 void Utf8Lines::append(QStringView text)

@@ -37,6 +37,9 @@ public:
     // True when no character is left to read.
     bool atEnd();
 
+    // True when the lines are those of a compressed file's uncompressed text.
+    bool compressed() const;
+
     // The next line without its break; an empty line once at the end.
     QString readLine();
     // The same into `line`, whose room is reused when no other text shares it.
@@ -51,6 +54,7 @@ private:
     qsizetype findBreak(qsizetype from) const;
     void decode(qsizetype from, qsizetype to, QString& text);
     [[noreturn]] void failTooLong() const;
+    [[noreturn]] void failRead() const;
     [[noreturn]] void failEncoding(qsizetype from, qsizetype to, qsizetype badUnit) const;
 
     QIODevice& m_device;
@@ -68,8 +72,13 @@ private:
 // Opens a regular file for reading; fails with
 // "Cannot open file "<full path>". <the system's reason>". A FIFO, socket or
 // device is never opened blindly: it fails at once, saying it is not a
-// regular file, instead of blocking or being read.
-std::unique_ptr<QFile> openForReading(const QString& path);
+// regular file, instead of blocking or being read. A gzip-compressed file
+// (known by its first bytes) reads as its uncompressed text; a file
+// compressed another way fails, naming the command that unpacks it.
+std::unique_ptr<QIODevice> openForReading(const QString& path);
+
+// True when `device` is the uncompressed text of a compressed file.
+bool isUncompressed(const QIODevice& device);
 
 // "Cannot open file "<full path>". <reason>"
 QString cannotOpenMessage(const QString& path, const QString& reason);

@@ -9,6 +9,11 @@ DataLineReader::DataLineReader(LineReader& reader, int skip) : m_reader(reader)
         m_reader.readLine();
 }
 
+bool DataLineReader::compressed() const
+{
+    return m_reader.compressed();
+}
+
 const QString* DataLineReader::next()
 {
     if (m_count > 0 && m_reader.atEnd())

@@ -24,6 +24,8 @@ public:
     int skippedLines() const { return m_skipped; }
     const QString& first() const { return m_first; }
     const QString& last() const { return m_last; }
+    // The lines are those of a compressed file's uncompressed text.
+    bool compressed() const;
 
 private:
     LineReader& m_reader;

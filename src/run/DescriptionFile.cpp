@@ -38,7 +38,7 @@ void ReadDataFileDescription(SettingsModel& model, const TableFolder& folder)
 
 void loadDescriptionFile(const QString& path, SettingsModel& model)
 {
-    const std::unique_ptr<QFile> file = openForReading(path);
+    const std::unique_ptr<QIODevice> file = openForReading(path);
     applyDescriptionLines(readDescriptionLines(*file, fullPath(path)), model);
 }
 

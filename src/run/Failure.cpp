@@ -64,6 +64,14 @@ std::optional<Failure> catchFailure(const std::function<void()>& action)
     }
 }
 
+QString dataLineAndFileLine(const FailurePlace& place)
+{
+    return QStringLiteral("Data line %1 (line %2 of the %3)")
+        .arg(place.dataLine)
+        .arg(place.fileLine)
+        .arg(place.compressed ? u"uncompressed table" : u"file");
+}
+
 QString describeWhere(const Error& error)
 {
     if (!error.details().isEmpty())
@@ -71,10 +79,7 @@ QString describeWhere(const Error& error)
     if (const std::optional<SettingPlace>& setting = error.setting()) {
         const QString box = QStringLiteral("%1 holds '%2'").arg(setting->box, setting->text);
         if (const std::optional<FailurePlace>& place = error.place())
-            return QStringLiteral("Data line %1 (line %2 of the file): %3")
-                .arg(place->dataLine)
-                .arg(place->fileLine)
-                .arg(box);
+            return QStringLiteral("%1: %2").arg(dataLineAndFileLine(*place), box);
         return box.front().toUpper() + box.mid(1);
     }
     return error.place() ? describePlace(*error.place()) : QString();
@@ -82,10 +87,7 @@ QString describeWhere(const Error& error)
 
 QString describePlace(const FailurePlace& place)
 {
-    QString text = QStringLiteral("Data line %1 (line %2 of the file), field \"%3\"")
-                       .arg(place.dataLine)
-                       .arg(place.fileLine)
-                       .arg(place.field);
+    QString text = QStringLiteral("%1, field \"%2\"").arg(dataLineAndFileLine(place), place.field);
     // The boxes converted before the field was cut: a box that did not fails
     // as a setting, which describeWhere tells instead.
     const int start = parseInteger(place.startText).value_or(0);

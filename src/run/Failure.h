@@ -29,6 +29,9 @@ std::optional<Failure> catchFailure(const std::function<void()>& action);
 // the failure has neither.
 QString describeWhere(const Error& error);
 
+// "Data line 2 (line 4 of the file)"; "... of the uncompressed table" for a compressed one.
+QString dataLineAndFileLine(const FailurePlace& place);
+
 // The place of a failure in a few lines: the data line and the file line, the
 // field and its columns, then the line with the field's columns marked below
 // it (a tab shown as an arrow, so the marks stay under their columns).

@@ -47,6 +47,7 @@ Error locatedAtCurrentLine(Error error, const DataLineReader& lines)
     if (error.place()) {
         error.place()->dataLine = lines.count();
         error.place()->fileLine = lines.skippedLines() + lines.count();
+        error.place()->compressed = lines.compressed();
     }
     return error;
 }
@@ -166,7 +167,7 @@ ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const Nu
     // An empty box names the folder, which is no file.
     if (name.isEmpty())
         throw Error(cannotOpenMessage(path, qt_error_string(ENOENT)));
-    const std::unique_ptr<QFile> file = openForReading(path);
+    const std::unique_ptr<QIODevice> file = openForReading(path);
     const int skip = convertSetting(QStringLiteral("the box \"Number of First Lines To Skip:\""),
                                     model.text(setting("Ed_LinesToSkip")),
                                     [](const QString& text) { return toInteger(text); });

@@ -25,7 +25,7 @@ std::optional<QStringList> readColumnsFromReadMe(SettingsModel& model, const Tab
     const bool describesItself =
         tableFile.exists() && QFileInfo(path).canonicalFilePath() == tableFile.canonicalFilePath();
 
-    const std::unique_ptr<QFile> file = openForReading(path);
+    const std::unique_ptr<QIODevice> file = openForReading(path);
     LineReader reader(*file, fullPath(path));
     const ReadMe readMe = readReadMe(reader, describesItself);
 

@@ -94,7 +94,7 @@ TEST_F(WindowHandlersTest, CustomTableKeepsTheTitlesOfTheMethodLastLeft)
 TEST_F(WindowHandlersTest, CancellingTheDialogChangesNothing)
 {
     handlers.enterInputFile();
-    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt);;All files (*) in "_s + folder.path()});
+    EXPECT_EQ(prompts.dialogs, QStringList{u"Text files (*.txt *.gz);;All files (*) in "_s + folder.path()});
     EXPECT_EQ(model.text(setting("Ed_EnterInputFile")), u"");
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
@@ -133,7 +133,7 @@ TEST_F(WindowHandlersTest, ChoosingATableMakesItsFolderTheTablesAndLoadsItsDescr
     WindowHandlers later{model, format, prompts, about, TableFolder(folder.path())};
     later.enterInputFile();
     EXPECT_EQ(prompts.dialogs.last(),
-              u"Text files (*.txt);;All files (*) in "_s + folder.path(u"elsewhere"_s));
+              u"Text files (*.txt *.gz);;All files (*) in "_s + folder.path(u"elsewhere"_s));
 }
 
 // A description on disk that the window never loaded is not replaced unasked.
