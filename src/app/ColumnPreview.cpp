@@ -4,7 +4,6 @@
 #include "import/EntryParser.h"
 #include "import/Fields.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -53,9 +52,10 @@ QChar shown(QChar unit)
 
 } // namespace
 
-ColumnPreview::ColumnPreview(SettingsModel& model, const TableFolder& folder, QWidget* parent)
+ColumnPreview::ColumnPreview(SettingsModel& model, const TableFolder& folder, FocusedSetting focusedSetting,
+                             QWidget* parent)
     : QAbstractScrollArea(parent), m_model(model), m_folder(folder),
-      m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont))
+      m_focusedSetting(std::move(focusedSetting)), m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont))
 {
     m_font.setPixelSize(10);
     setFocusPolicy(Qt::NoFocus);
@@ -248,9 +248,7 @@ void ColumnPreview::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QWidget* focused = QApplication::focusWidget();
-    const std::optional<SettingId> box =
-        focused ? SettingsModel::findSetting(focused->objectName()) : std::nullopt;
+    const std::optional<SettingId> box = m_focusedSetting();
     if (!box || !isRangeBox(*box))
         return;
     const int x = event->position().toPoint().x() + horizontalScrollBar()->value() - kMargin;

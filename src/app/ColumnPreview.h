@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 
+#include <functional>
 #include <optional>
 
 namespace astrolathe {
@@ -24,7 +25,11 @@ public:
     // At least this many data lines are read for the preview.
     static constexpr int kPreviewLines = 200;
 
-    ColumnPreview(SettingsModel& model, const TableFolder& folder, QWidget* parent = nullptr);
+    // Answers which setting's control has the focus, if any.
+    using FocusedSetting = std::function<std::optional<SettingId>()>;
+
+    ColumnPreview(SettingsModel& model, const TableFolder& folder, FocusedSetting focusedSetting,
+                  QWidget* parent = nullptr);
 
     // Reads the table again: after the input file, its folder or the skip count changed.
     void reload();
@@ -55,6 +60,7 @@ private:
 
     SettingsModel& m_model;
     const TableFolder& m_folder;
+    FocusedSetting m_focusedSetting;
     QFont m_font;
     PreviewLines m_content;
     std::vector<ShadedField> m_shading;

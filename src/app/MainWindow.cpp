@@ -5,14 +5,12 @@
 #include "app/QtPrompts.h"
 #include "app/SkyMapWindow.h"
 #include "app/WindowLayout.h"
-#include "import/Fields.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -46,38 +44,20 @@ protected:
     }
 };
 
-QWidget* createWidget(const ControlSpec& spec, QWidget* parent)
+// Calls the one of `functions` that takes the alternative a variant holds.
+template <typename... Functions> struct Overloaded : Functions... {
+    using Functions::operator()...;
+};
+
+bool takesFocus(const Control& control)
 {
-    switch (spec.kind) {
-    case ControlKind::Button:
-        return new QPushButton(spec.caption, parent);
-    case ControlKind::Edit:
-        return new QLineEdit(parent);
-    case ControlKind::Label:
-        return new QLabel(spec.caption, parent);
-    case ControlKind::Radio: {
-        auto* radio = new QRadioButton(spec.caption, parent);
-        radio->setAutoExclusive(false);
-        return radio;
-    }
-    case ControlKind::Check:
-        return new QCheckBox(spec.caption, parent);
-    case ControlKind::Combo: {
-        auto* combo = new FocusedWheelComboBox(parent);
-        combo->setEditable(false);
-        for (std::string_view name : kColorNames)
-            combo->addItem(toQString(name));
-        return combo;
-    }
-    case ControlKind::GroupBox:
-        return new QGroupBox(spec.caption, parent);
-    }
-    return nullptr;
+    return std::holds_alternative<SettingId>(control) || std::holds_alternative<ButtonId>(control);
 }
 
-bool takesFocus(ControlKind kind)
+// The widget of a setting's control, whatever its class.
+QWidget* widgetOf(const auto& control)
 {
-    return kind != ControlKind::Label && kind != ControlKind::GroupBox;
+    return std::visit([](QWidget* widget) { return widget; }, control);
 }
 
 } // namespace
@@ -86,7 +66,7 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     : QWidget(parent), m_ownPrompts(prompts ? nullptr : std::make_unique<QtPrompts>(this)),
       m_prompts(prompts ? *prompts : *m_ownPrompts),
       m_handlers(m_model, m_format, m_prompts, *this, std::move(startFolder)), m_about(new AboutWindow(this)),
-      m_settingWidgets(kSettingCount, nullptr), m_labelWidgets(kLabels.size(), nullptr)
+      m_settingControls(kSettingCount), m_labelWidgets(kLabels.size(), nullptr)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Import From Plain Text Table to Astrolathe Datafile V2"));
@@ -151,43 +131,60 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
-    QHash<QString, QWidget*> groups;
+    const std::vector<ControlSpec>& layout = windowLayout();
+    if (const QStringList faults = bindingFaults(layout); !faults.isEmpty())
+        qFatal("The window's layout does not bind its controls: %s", qPrintable(faults.join(u"; ")));
+    std::vector<QWidget*> created;
     QWidget* previousInTabOrder = nullptr;
-    for (const ControlSpec& spec : windowLayout()) {
-        QWidget* parent = spec.parent.isEmpty() ? m_form : groups.value(spec.parent);
-        QWidget* widget = createWidget(spec, parent);
-        widget->setObjectName(spec.name);
+    for (const ControlSpec& spec : layout) {
+        QWidget* widget = createControl(spec, spec.parent ? created[*spec.parent] : m_form);
+        widget->setObjectName(controlName(spec.control));
         widget->setGeometry(spec.geometry);
-        if (spec.kind == ControlKind::GroupBox)
-            groups.insert(spec.name, widget);
-        if (const std::optional<SettingId> id = SettingsModel::findSetting(spec.name))
-            bindSetting(widget, *id);
-        if (const std::optional<LabelId> id = SettingsModel::findLabel(spec.name)) {
-            m_labelWidgets[id->index] = static_cast<QLabel*>(widget);
-            showLabel(*id);
-        }
-        // Enter presses the focused button, as Space does.
-        if (auto* button = qobject_cast<QPushButton*>(widget))
-            button->setAutoDefault(true);
         // Captions may reach over a neighbouring group box's border; they stay readable above it.
-        if (spec.kind != ControlKind::GroupBox)
+        if (!std::holds_alternative<GroupBox>(spec.control))
             widget->raise();
-        if (takesFocus(spec.kind)) {
+        if (takesFocus(spec.control)) {
             if (previousInTabOrder)
                 setTabOrder(previousInTabOrder, widget);
             previousInTabOrder = widget;
         }
+        created.push_back(widget);
     }
+    for (int i = 0; i < static_cast<int>(kSettingCount); ++i)
+        showSetting(SettingId{i});
+    for (int i = 0; i < static_cast<int>(kLabels.size()); ++i)
+        showLabel(LabelId{i});
 }
 
-void MainWindow::bindSetting(QWidget* widget, SettingId id)
+QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
 {
-    m_settingWidgets[id.index] = widget;
+    return std::visit(
+        Overloaded{
+            [&](SettingId id) {
+                m_settingControls[id.index] = createSettingControl(id, spec.caption, parent);
+                return widgetOf(m_settingControls[id.index]);
+            },
+            [&](LabelId id) -> QWidget* { return m_labelWidgets[id.index] = new QLabel(parent); },
+            [&](ButtonId id) -> QWidget* {
+                auto* button = new QPushButton(spec.caption, parent);
+                // Enter presses the focused button, as Space does.
+                button->setAutoDefault(true);
+                return m_buttons[id.index] = button;
+            },
+            [&](const CaptionLabel&) -> QWidget* { return new QLabel(spec.caption, parent); },
+            [&](const GroupBox&) -> QWidget* { return new QGroupBox(spec.caption, parent); },
+        },
+        spec.control);
+}
+
+MainWindow::SettingControl MainWindow::createSettingControl(SettingId id, const QString& caption,
+                                                            QWidget* parent)
+{
     switch (definition(id).kind) {
     case SettingKind::Edit: {
         // A line edit takes pasted line breaks; a stored text must never hold
         // one (it would shift every later line of the description).
-        auto* edit = static_cast<QLineEdit*>(widget);
+        auto* edit = new QLineEdit(parent);
         connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& text) {
             QString oneLine = text;
             oneLine.remove(u'\r').remove(u'\n');
@@ -201,55 +198,68 @@ void MainWindow::bindSetting(QWidget* widget, SettingId id)
             }
             m_model.setText(id, oneLine);
         });
-        break;
+        return edit;
     }
-    case SettingKind::Radio:
+    case SettingKind::Radio: {
+        auto* radio = new QRadioButton(caption, parent);
+        radio->setAutoExclusive(false);
         // A click always means "check this one"; the model then decides what
         // every member of the group shows, also undoing Qt's own toggle.
-        connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this, [this, id] {
+        connect(radio, &QRadioButton::clicked, this, [this, id] {
             m_model.setChecked(id, true);
             showSetting(id);
         });
-        break;
-    case SettingKind::Check:
-        connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
-                [this, id](bool checked) { m_model.setChecked(id, checked); });
-        break;
-    case SettingKind::Combo:
-        connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
-                [this, id](int index) { m_model.setIndex(id, index); });
-        break;
+        return radio;
     }
-    showSetting(id);
+    case SettingKind::Check: {
+        auto* check = new QCheckBox(caption, parent);
+        connect(check, &QCheckBox::toggled, this,
+                [this, id](bool checked) { m_model.setChecked(id, checked); });
+        return check;
+    }
+    case SettingKind::Combo: {
+        QComboBox* combo = new FocusedWheelComboBox(parent);
+        combo->setEditable(false);
+        for (std::string_view name : kColorNames)
+            combo->addItem(toQString(name));
+        connect(combo, &QComboBox::activated, this, [this, id](int index) { m_model.setIndex(id, index); });
+        return combo;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<SettingId> MainWindow::settingShownBy(const QWidget* widget) const
+{
+    for (int i = 0; i < static_cast<int>(kSettingCount); ++i) {
+        if (widget && widgetOf(m_settingControls[i]) == widget)
+            return SettingId{i};
+    }
+    return std::nullopt;
 }
 
 void MainWindow::showSetting(SettingId id)
 {
-    QWidget* widget = m_settingWidgets[id.index];
-    const QSignalBlocker blocker(widget);
-    switch (definition(id).kind) {
-    case SettingKind::Edit: {
-        auto* edit = static_cast<QLineEdit*>(widget);
-        if (edit->text() != m_model.text(id))
-            edit->setText(m_model.text(id));
-        break;
-    }
-    case SettingKind::Radio:
-    case SettingKind::Check:
-        static_cast<QAbstractButton*>(widget)->setChecked(m_model.isChecked(id));
-        break;
-    case SettingKind::Combo:
-        static_cast<QComboBox*>(widget)->setCurrentIndex(m_model.index(id));
-        break;
-    }
+    const QSignalBlocker blocker(widgetOf(m_settingControls[id.index]));
+    std::visit(Overloaded{
+                   [&](QLineEdit* edit) {
+                       if (edit->text() != m_model.text(id))
+                           edit->setText(m_model.text(id));
+                   },
+                   [&](QAbstractButton* button) { button->setChecked(m_model.isChecked(id)); },
+                   [&](QComboBox* combo) { combo->setCurrentIndex(m_model.index(id)); },
+               },
+               m_settingControls[id.index]);
 }
 
 // The preview fills the free band under the status labels. It follows the
 // input file, the skip count and every range box; a click in it fills the
-// Start or End box that has, or last had, the focus.
+// Start or End box that has the focus.
 void MainWindow::createPreview()
 {
-    m_preview = new ColumnPreview(m_model, m_handlers.tableFolder(), m_form);
+    m_preview = new ColumnPreview(
+        m_model, m_handlers.tableFolder(), [this] { return settingShownBy(QApplication::focusWidget()); },
+        m_form);
     m_preview->setObjectName(QStringLiteral("ColumnPreview"));
     m_preview->setGeometry(kPreviewBand);
     m_preview->reload();
@@ -265,16 +275,16 @@ void MainWindow::createPreview()
 
 void MainWindow::connectButtons()
 {
-    const auto onClick = [this](const char* name, void (WindowHandlers::*handler)()) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, [this, handler] { (m_handlers.*handler)(); });
+    const auto onClick = [this](ButtonId id, void (WindowHandlers::*handler)()) {
+        connect(m_buttons[id.index], &QPushButton::clicked, this,
+                [this, handler] { (m_handlers.*handler)(); });
     };
-    onClick("Bn_EnterInputFile", &WindowHandlers::enterInputFile);
+    onClick(button("Bn_EnterInputFile"), &WindowHandlers::enterInputFile);
     m_handlers.setTableChosenHandler([this] { m_preview->reload(); });
-    onClick("Bn_ReadColumnsFromReadMe", &WindowHandlers::readColumnsFromReadMe);
-    onClick("Bn_SaveDataDescription", &WindowHandlers::saveDataDescription);
-    onClick("Button2", &WindowHandlers::toggleAbout);
-    onClick("Bn_START", &WindowHandlers::start);
+    onClick(button("Bn_ReadColumnsFromReadMe"), &WindowHandlers::readColumnsFromReadMe);
+    onClick(button("Bn_SaveDataDescription"), &WindowHandlers::saveDataDescription);
+    onClick(button("Button2"), &WindowHandlers::toggleAbout);
+    onClick(button("Bn_START"), &WindowHandlers::start);
     m_handlers.setRunFailedHandler([this](const FailurePlace& place) { m_preview->showFailure(place); });
     // The sky map follows every run, also while it is closed, so it opens on the last one.
     m_skyMap = new SkyMapWindow(this);
@@ -284,7 +294,7 @@ void MainWindow::connectButtons()
         else
             m_skyMap->showFailedRun();
     });
-    connect(findChild<QPushButton*>(QStringLiteral("Bn_SkyMap")), &QPushButton::clicked, this, [this] {
+    connect(m_buttons[button("Bn_SkyMap").index], &QPushButton::clicked, this, [this] {
         m_skyMap->show();
         m_skyMap->raise();
         m_skyMap->activateWindow();

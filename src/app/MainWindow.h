@@ -2,28 +2,38 @@
 
 #include "app/AboutWindow.h"
 #include "app/Prompts.h"
+#include "app/WindowButtons.h"
 #include "app/WindowHandlers.h"
 #include "convert/NumberFormat.h"
 #include "settings/SettingsModel.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace astrolathe {
 class ColumnPreview;
 class SkyMapWindow;
+struct ControlSpec;
 } // namespace astrolathe
 
 namespace astrolathe {
 
 // The main window: its widgets are views of the settings model, bound by
-// object name, and its buttons call the window handlers. Qt's own radio
-// exclusivity is off: the model's group rule decides, and a group left with
-// none checked shows none checked.
+// setting and label id, and its buttons, known by id, call the window
+// handlers. Qt's own radio exclusivity is off: the model's group rule decides,
+// and a group left with none checked shows none checked.
 class MainWindow : public QWidget, private AboutWindowControl {
     Q_OBJECT
 public:
@@ -54,8 +64,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The widget that shows a setting, of the class that the setting's kind implies.
+    using SettingControl = std::variant<QLineEdit*, QRadioButton*, QCheckBox*, QComboBox*>;
+
     void createControls();
-    void bindSetting(QWidget* widget, SettingId id);
+    QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+    SettingControl createSettingControl(SettingId id, const QString& caption, QWidget* parent);
+    std::optional<SettingId> settingShownBy(const QWidget* widget) const;
     void showSetting(SettingId id);
     void showLabel(LabelId id);
     void createShortcuts();
@@ -74,8 +89,9 @@ private:
     QWidget* m_form = nullptr;
     SkyMapWindow* m_skyMap = nullptr;
     ColumnPreview* m_preview = nullptr;
-    std::vector<QWidget*> m_settingWidgets;
+    std::vector<SettingControl> m_settingControls;
     std::vector<QLabel*> m_labelWidgets;
+    std::array<QPushButton*, kButtons.size()> m_buttons{};
 };
 
 } // namespace astrolathe

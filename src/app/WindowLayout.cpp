@@ -1,8 +1,7 @@
 #include "app/WindowLayout.h"
 
 #include "import/Fields.h"
-
-#include <tuple>
+#include "settings/SettingsModel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,71 +13,93 @@ constexpr int kEditHeight = 22;
 constexpr int kLabelHeight = 17;
 constexpr int kRangeBoxWidth = 40;
 
+struct NameOf {
+    QString operator()(SettingId id) const { return toQString(definition(id).name); }
+    QString operator()(LabelId id) const { return toQString(kLabels[id.index].name); }
+    QString operator()(ButtonId id) const { return toQString(kButtons[id.index]); }
+    QString operator()(const CaptionLabel& caption) const { return caption.name; }
+    QString operator()(const GroupBox& group) const { return group.name; }
+};
+
 class LayoutBuilder {
 public:
-    void add(ControlKind kind, const QString& name, const QString& caption, QRect geometry,
-             const QString& parent = {})
+    // Returns the control's position in the layout.
+    std::size_t add(Control control, const QString& caption, QRect geometry,
+                    std::optional<std::size_t> parent = {})
     {
-        m_controls.push_back({name, kind, caption, parent, geometry});
+        m_controls.push_back({std::move(control), caption, parent, geometry});
+        return m_controls.size() - 1;
     }
 
-    void button(const char* name, const char* caption, QRect geometry)
+    void button(ButtonId id, const char* caption, QRect geometry)
     {
-        add(ControlKind::Button, QString::fromLatin1(name), QString::fromLatin1(caption), geometry);
+        add(id, QString::fromLatin1(caption), geometry);
     }
 
-    void label(const QString& name, const QString& caption, int x, int y, int width)
-    {
-        add(ControlKind::Label, name, caption, {x, y, width, kLabelHeight});
-    }
-    void label(const char* name, const char* caption, int x, int y, int width)
-    {
-        label(QString::fromLatin1(name), QString::fromLatin1(caption), x, y, width);
-    }
+    // An edit box or a colour box.
+    void control(SettingId id, QRect geometry) { add(id, {}, geometry); }
 
-    void edit(const QString& name, QRect geometry) { add(ControlKind::Edit, name, {}, geometry); }
-    void edit(const char* name, QRect geometry) { edit(QString::fromLatin1(name), geometry); }
-
-    void check(const char* name, const char* caption, int x, int y, int width)
+    // A check box.
+    void control(SettingId id, const char* caption, int x, int y, int width)
     {
-        add(ControlKind::Check, QString::fromLatin1(name), QString::fromLatin1(caption),
-            {x, y, width, kLabelHeight});
+        add(id, QString::fromLatin1(caption), {x, y, width, kLabelHeight});
     }
 
-    void group(const char* name, const char* caption, QRect geometry)
+    // A label whose text the model holds.
+    void label(LabelId id, int x, int y, int width) { add(id, {}, {x, y, width, kLabelHeight}); }
+
+    // A fixed caption.
+    void caption(const QString& name, const QString& text, int x, int y, int width)
     {
-        add(ControlKind::GroupBox, QString::fromLatin1(name), QString::fromLatin1(caption), geometry);
+        add(CaptionLabel{name}, text, {x, y, width, kLabelHeight});
+    }
+    void caption(const char* name, const char* text, int x, int y, int width)
+    {
+        caption(QString::fromLatin1(name), QString::fromLatin1(text), x, y, width);
+    }
+
+    // Returns the group box's position in the layout, the parent of its radio buttons.
+    std::size_t group(const char* name, const char* caption, QRect geometry)
+    {
+        return add(GroupBox{QString::fromLatin1(name)}, QString::fromLatin1(caption), geometry);
     }
 
     // Radio buttons inside a group box, at the given heights within it.
-    void radios(const char* group, int width,
-                std::initializer_list<std::pair<const char*, const char*>> buttons,
+    void radios(std::size_t group, int width,
+                std::initializer_list<std::pair<SettingId, const char*>> buttons,
                 std::initializer_list<int> ys)
     {
         auto y = ys.begin();
-        for (const auto& [name, caption] : buttons) {
-            add(ControlKind::Radio, QString::fromLatin1(name), QString::fromLatin1(caption),
-                {10, *y++, width - 16, kLabelHeight}, QString::fromLatin1(group));
-        }
+        for (const auto& [id, caption] : buttons)
+            radio(group, id, caption, {10, *y++, width - 16, kLabelHeight});
+    }
+    void radio(std::size_t group, SettingId id, const char* caption, QRect geometry)
+    {
+        add(id, QString::fromLatin1(caption), geometry, group);
     }
 
     // The "Start" and "End" captions above a column pair.
     void headers(const char* row, int startX, int endX, int y)
     {
         const QString base = QLatin1StringView(row);
-        label(u"Lb_"_s + base + u"_StartHeader"_s, u"Start"_s, startX, y, kRangeBoxWidth);
-        label(u"Lb_"_s + base + u"_EndHeader"_s, u"End"_s, endX, y, kRangeBoxWidth);
+        caption(u"Lb_"_s + base + u"_StartHeader"_s, u"Start"_s, startX, y, kRangeBoxWidth);
+        caption(u"Lb_"_s + base + u"_EndHeader"_s, u"End"_s, endX, y, kRangeBoxWidth);
     }
 
-    // A field's row: its caption label (empty where a handler retitles it),
-    // its Start box and its End box.
+    // A field's row: its caption (the label that a handler retitles, where
+    // there is one), its Start box and its End box.
     void range(const FieldDef& field, int captionX, int startX, int endX, int y)
     {
-        const std::string_view start = definition(field.start).name;
-        const QString base = QLatin1StringView(start.substr(3, start.size() - 3 - 6)); // "Ed_" ... "_Start"
-        label(u"Lb_"_s + base, QLatin1StringView(field.caption), captionX, y + 3, startX - captionX - 2);
-        edit(u"Ed_"_s + base + u"_Start"_s, {startX, y, kRangeBoxWidth, kEditHeight});
-        edit(u"Ed_"_s + base + u"_End"_s, {endX, y, kRangeBoxWidth, kEditHeight});
+        const int captionWidth = startX - captionX - 2;
+        if (field.captionLabel) {
+            label(*field.captionLabel, captionX, y + 3, captionWidth);
+        } else {
+            const std::string_view start = definition(field.start).name;
+            const std::string_view base = start.substr(3, start.size() - 3 - 6); // "Ed_" ... "_Start"
+            caption(u"Lb_"_s + toQString(base), toQString(field.caption), captionX, y + 3, captionWidth);
+        }
+        control(field.start, {startX, y, kRangeBoxWidth, kEditHeight});
+        control(field.end, {endX, y, kRangeBoxWidth, kEditHeight});
     }
 
     std::vector<ControlSpec> take() { return std::move(m_controls); }
@@ -92,23 +113,24 @@ std::vector<ControlSpec> buildLayout()
     LayoutBuilder b;
 
     // Top strip.
-    b.button("Bn_EnterInputFile", "Enter Plain Text Table File", {16, 8, 185, 23});
-    b.edit("Ed_EnterInputFile", {16, 31, 220, kEditHeight});
-    b.label("Lb_LinesToSkip", "Number of First Lines To Skip:", 16, 65, 160);
-    b.edit("Ed_LinesToSkip", {178, 63, 40, 20});
-    b.button("Bn_ReadColumnsFromReadMe", "Read Columns from ReadMe...", {16, 85, 185, 18});
-    b.label("Lb_Astrolathe_Title", "Title for Astrolathe View/Scene:", 253, 14, 225);
-    b.edit("Ed_Astrolathe_Title", {253, 32, 225, kEditHeight});
-    b.button("Bn_SaveDataDescription", "Save Data Description", {808, 8, 201, 25});
-    b.button("Button2", "About", {1036, 5, 80, 49});
+    b.button(button("Bn_EnterInputFile"), "Enter Plain Text Table File", {16, 8, 185, 23});
+    b.control(setting("Ed_EnterInputFile"), {16, 31, 220, kEditHeight});
+    b.caption("Lb_LinesToSkip", "Number of First Lines To Skip:", 16, 65, 160);
+    b.control(setting("Ed_LinesToSkip"), {178, 63, 40, 20});
+    b.button(button("Bn_ReadColumnsFromReadMe"), "Read Columns from ReadMe...", {16, 85, 185, 18});
+    b.caption("Lb_Astrolathe_Title", "Title for Astrolathe View/Scene:", 253, 14, 225);
+    b.control(setting("Ed_Astrolathe_Title"), {253, 32, 225, kEditHeight});
+    b.button(button("Bn_SaveDataDescription"), "Save Data Description", {808, 8, 201, 25});
+    b.button(button("Button2"), "About", {1036, 5, 80, 49});
 
     // Left column: the coordinate system and the six coordinate rows.
-    b.group("GBx_InputCoordSys", "Input Coordinate System", {32, 104, 177, 89});
-    b.radios("GBx_InputCoordSys", 177,
-             {{"RB_Equ_RAH", "Equatorial, RA Hours"},
-              {"RB_Equ_RAD", "Equatorial, RA Degrees"},
-              {"RB_Gal", "Galactic"},
-              {"RB_SuperGal", "Supergalactic"}},
+    const std::size_t coordinates =
+        b.group("GBx_InputCoordSys", "Input Coordinate System", {32, 104, 177, 89});
+    b.radios(coordinates, 177,
+             {{setting("RB_Equ_RAH"), "Equatorial, RA Hours"},
+              {setting("RB_Equ_RAD"), "Equatorial, RA Degrees"},
+              {setting("RB_Gal"), "Galactic"},
+              {setting("RB_SuperGal"), "Supergalactic"}},
              {16, 32, 48, 64});
     b.headers("RA", 106, 162, 200);
     b.range(fieldDef("Ed_RAH_Start"), 16, 106, 162, 216);
@@ -122,76 +144,75 @@ std::vector<ControlSpec> buildLayout()
     // Middle column: names, distance units, the Hubble parameters and the distance row.
     b.headers("Name", 357, 413, 55);
     b.range(fieldDef("Ed_Name_Start"), 269, 357, 413, 71);
-    b.check("ChBx_NamesToLowerCase", "Name to Lower Case", 269, 95, 190);
+    b.control(setting("ChBx_NamesToLowerCase"), "Name to Lower Case", 269, 95, 190);
     b.range(fieldDef("Ed_OtherNames_Start"), 269, 357, 413, 118);
     // The box reaches into the free space on its right for the parallax units.
-    b.group("GBx_InputDistanceUnits", "Input Distance Units", {227, 149, 265, 193});
-    b.radios("GBx_InputDistanceUnits", 177,
-             {{"RB_DistU_ly", "light years (ly)"},
-              {"RB_DistU_kly", "kilolight years (kly)"},
-              {"RB_DistU_Mly", "Megalight years (Mly)"},
-              {"RB_DistU_Gly", "Gigalight years (Gly)"},
-              {"RB_DistU_pc", "parsecs (pc)"},
-              {"RB_DistU_kpc", "kiloparsecs (kpc)"},
-              {"RB_DistU_Mpc", "Megaparsecs (Mpc)"},
-              {"RB_DistU_Gpc", "Gigaparsecs (Gpc)"},
-              {"RB_DistU_AU", "Astronomical Units (AU)"},
-              {"RB_DistU_z", "redshift (z)"}},
+    const std::size_t units = b.group("GBx_InputDistanceUnits", "Input Distance Units", {227, 149, 265, 193});
+    b.radios(units, 177,
+             {{setting("RB_DistU_ly"), "light years (ly)"},
+              {setting("RB_DistU_kly"), "kilolight years (kly)"},
+              {setting("RB_DistU_Mly"), "Megalight years (Mly)"},
+              {setting("RB_DistU_Gly"), "Gigalight years (Gly)"},
+              {setting("RB_DistU_pc"), "parsecs (pc)"},
+              {setting("RB_DistU_kpc"), "kiloparsecs (kpc)"},
+              {setting("RB_DistU_Mpc"), "Megaparsecs (Mpc)"},
+              {setting("RB_DistU_Gpc"), "Gigaparsecs (Gpc)"},
+              {setting("RB_DistU_AU"), "Astronomical Units (AU)"},
+              {setting("RB_DistU_z"), "redshift (z)"}},
              {16, 32, 48, 64, 86, 102, 118, 134, 155, 174});
-    for (const auto& [name, caption, y] : {std::tuple{"RB_DistU_mas", "parallax (mas)", 16},
-                                           std::tuple{"RB_DistU_arcsec", "parallax (arcsec)", 32}})
-        b.add(ControlKind::Radio, QString::fromLatin1(name), QString::fromLatin1(caption),
-              {145, y, 118, kLabelHeight}, u"GBx_InputDistanceUnits"_s);
-    b.check("ChBx_DimensionlessHParameter", "Apply Dimensionless Hubble Parameter h", 245, 348, 262);
-    b.label("Lb_DimensionlessHParameter", "h value =", 247, 368, 62);
-    b.edit("Ed_DimensionlessHParameter", {311, 365, 57, kEditHeight});
-    b.label("Lb_HubbleConstant", "Hubble Constant (km/s/Mpc):", 248, 392, 168);
-    b.edit("Ed_HubbleConstant", {418, 387, 42, kEditHeight});
+    b.radio(units, setting("RB_DistU_mas"), "parallax (mas)", {145, 16, 118, kLabelHeight});
+    b.radio(units, setting("RB_DistU_arcsec"), "parallax (arcsec)", {145, 32, 118, kLabelHeight});
+    b.control(setting("ChBx_DimensionlessHParameter"), "Apply Dimensionless Hubble Parameter h", 245, 348,
+              262);
+    b.caption("Lb_DimensionlessHParameter", "h value =", 247, 368, 62);
+    b.control(setting("Ed_DimensionlessHParameter"), {311, 365, 57, kEditHeight});
+    b.caption("Lb_HubbleConstant", "Hubble Constant (km/s/Mpc):", 248, 392, 168);
+    b.control(setting("Ed_HubbleConstant"), {418, 387, 42, kEditHeight});
     b.headers("Dist", 336, 392, 414);
     b.range(fieldDef("Ed_Dist_Start"), 248, 336, 392, 430);
 
     // Under the left and middle columns: the run and its report.
-    b.button("Bn_START", "Write Astrolathe Datafile", {16, 463, 465, 35});
-    b.label("Lb_NumGalaxiesRead", "", 14, 499, 281);
-    b.label("Lb_FirstDataLineRead", "", 14, 515, 467);
-    b.label("Lb_LastDataLineRead", "", 14, 531, 467);
-    b.label("Lb_ReadStatus", "", 14, 547, 467);
+    b.button(button("Bn_START"), "Write Astrolathe Datafile", {16, 463, 465, 35});
+    b.label(label("Lb_NumGalaxiesRead"), 14, 499, 281);
+    b.label(label("Lb_FirstDataLineRead"), 14, 515, 467);
+    b.label(label("Lb_LastDataLineRead"), 14, 531, 467);
+    b.label(label("Lb_ReadStatus"), 14, 547, 467);
 
     // Right-middle column: spectral type, the three free values, the colour method, the Sun.
     b.headers("SpectraType", 595, 651, 39);
     b.range(fieldDef("Ed_SpectraType_Start"), 507, 595, 651, 55);
     b.range(fieldDef("Ed_FloatV_Start"), 507, 595, 651, 105);
-    b.label("Lb_FloatV_Name", "Float Value Name:", 507, 132, 110);
-    b.edit("Ed_FloatV_Name", {619, 129, 129, kEditHeight});
+    b.caption("Lb_FloatV_Name", "Float Value Name:", 507, 132, 110);
+    b.control(setting("Ed_FloatV_Name"), {619, 129, 129, kEditHeight});
     b.range(fieldDef("Ed_String1_Start"), 507, 595, 651, 176);
-    b.label("Lb_String1_Name", "String 1 Name:", 507, 203, 108);
-    b.edit("Ed_String1_Name", {617, 200, 129, kEditHeight});
+    b.caption("Lb_String1_Name", "String 1 Name:", 507, 203, 108);
+    b.control(setting("Ed_String1_Name"), {617, 200, 129, kEditHeight});
     b.range(fieldDef("Ed_String2_Start"), 507, 595, 651, 256);
-    b.label("Lb_String2_Name", "String 2 Name:", 507, 283, 108);
-    b.edit("Ed_String2_Name", {617, 280, 129, kEditHeight});
-    b.group("GBx_ColorSpheres", "Color Spheres Method:", {494, 330, 259, 137});
-    b.radios("GBx_ColorSpheres", 259,
-             {{"RB_CSph_Default", "Default"},
-              {"RB_CSph_SpectraType", "by Spectral Type"},
-              {"RB_CSph_FloatV_PurpleHigh", "by Float Value, purple (high) - red (low)"},
-              {"RB_CSph_FloatV_PurpleLow", "by Float Value, purple (low) - red (high)"},
-              {"RB_CSph_CustomRange_FloatV", "Custom Color from Float Value"},
-              {"RB_CSph_CustomRange_String1", "Custom Color from String1"}},
+    b.caption("Lb_String2_Name", "String 2 Name:", 507, 283, 108);
+    b.control(setting("Ed_String2_Name"), {617, 280, 129, kEditHeight});
+    const std::size_t colouring = b.group("GBx_ColorSpheres", "Color Spheres Method:", {494, 330, 259, 137});
+    b.radios(colouring, 259,
+             {{setting("RB_CSph_Default"), "Default"},
+              {setting("RB_CSph_SpectraType"), "by Spectral Type"},
+              {setting("RB_CSph_FloatV_PurpleHigh"), "by Float Value, purple (high) - red (low)"},
+              {setting("RB_CSph_FloatV_PurpleLow"), "by Float Value, purple (low) - red (high)"},
+              {setting("RB_CSph_CustomRange_FloatV"), "Custom Color from Float Value"},
+              {setting("RB_CSph_CustomRange_String1"), "Custom Color from String1"}},
              {24, 40, 56, 72, 88, 104});
-    b.check("ChBx_AddSun", "Add Sun", 510, 474, 120);
-    b.button("Bn_SkyMap", "Sky Map", {510, 498, 120, 26});
+    b.control(setting("ChBx_AddSun"), "Add Sun", 510, 474, 120);
+    b.button(button("Bn_SkyMap"), "Sky Map", {510, 498, 120, 26});
 
     // Right column: the custom colour table.
-    b.label("Lb_CustomColorTitle", "", 770, 63, 345);
-    b.label("Lb_CustomColor", "Color", 770, 87, 130);
-    b.label("Lb_CustomColor_RangeLow", "", 908, 87, 100);
-    b.label("Lb_CustomColor_RangeHigh", "", 1011, 87, 100);
-    for (int row = 1; row <= 17; ++row) {
-        const QString nn = QString::number(row).rightJustified(2, u'0');
+    b.label(label("Lb_CustomColorTitle"), 770, 63, 345);
+    b.caption("Lb_CustomColor", "Color", 770, 87, 130);
+    b.label(label("Lb_CustomColor_RangeLow"), 908, 87, 100);
+    b.label(label("Lb_CustomColor_RangeHigh"), 1011, 87, 100);
+    for (int row = 1; row <= kCustomColorRows; ++row) {
+        const CustomColorRow ids = customColorRow(row);
         const int y = 105 + 24 * (row - 1);
-        b.add(ControlKind::Combo, u"CBx_CustomColor"_s + nn, {}, {770, y, 130, kEditHeight});
-        b.edit(u"Ed_CustomColor"_s + nn + u"_Low"_s, {908, y, 100, kEditHeight});
-        b.edit(u"Ed_CustomColor"_s + nn + u"_High"_s, {1012, y, 100, kEditHeight});
+        b.control(ids.color, {770, y, 130, kEditHeight});
+        b.control(ids.low, {908, y, 100, kEditHeight});
+        b.control(ids.high, {1012, y, 100, kEditHeight});
     }
 
     return b.take();
@@ -199,10 +220,44 @@ std::vector<ControlSpec> buildLayout()
 
 } // namespace
 
+QString controlName(const Control& control)
+{
+    return std::visit(NameOf{}, control);
+}
+
 const std::vector<ControlSpec>& windowLayout()
 {
     static const std::vector<ControlSpec> layout = buildLayout();
     return layout;
+}
+
+QStringList bindingFaults(const std::vector<ControlSpec>& layout)
+{
+    std::vector<int> settings(kSettings.size());
+    std::vector<int> labels(kLabels.size());
+    std::vector<int> buttons(kButtons.size());
+    for (const ControlSpec& spec : layout) {
+        if (const auto* id = std::get_if<SettingId>(&spec.control))
+            ++settings[id->index];
+        else if (const auto* id = std::get_if<LabelId>(&spec.control))
+            ++labels[id->index];
+        else if (const auto* id = std::get_if<ButtonId>(&spec.control))
+            ++buttons[id->index];
+    }
+    QStringList faults;
+    const auto check = [&faults](int count, const Control& control) {
+        if (count == 0)
+            faults += controlName(control) + u" has no control"_s;
+        else if (count > 1)
+            faults += controlName(control) + u" has %1 controls"_s.arg(count);
+    };
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        check(settings[i], SettingId{static_cast<int>(i)});
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        check(labels[i], LabelId{static_cast<int>(i)});
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        check(buttons[i], ButtonId{static_cast<int>(i)});
+    return faults;
 }
 
 } // namespace astrolathe

@@ -114,15 +114,6 @@ void SettingsModel::addLabelObserver(LabelObserver observer)
     m_labelObservers.push_back(std::move(observer));
 }
 
-std::optional<LabelId> SettingsModel::findLabel(QStringView name)
-{
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        if (name == QLatin1StringView(kLabels[i].name.data(), kLabels[i].name.size()))
-            return LabelId{static_cast<int>(i)};
-    }
-    return std::nullopt;
-}
-
 std::optional<SettingId> SettingsModel::findSetting(QStringView name)
 {
     for (std::size_t i = 0; i < kSettings.size(); ++i) {

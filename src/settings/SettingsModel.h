@@ -57,7 +57,6 @@ public:
     void addLabelObserver(LabelObserver observer);
 
     static std::optional<SettingId> findSetting(QStringView name);
-    static std::optional<LabelId> findLabel(QStringView name);
 
 private:
     struct Value {

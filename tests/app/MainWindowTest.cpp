@@ -9,6 +9,7 @@
 #include "app/ErrorDialog.h"
 #include "app/MainWindow.h"
 #include "app/SkyMapWindow.h"
+#include "app/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -59,6 +60,21 @@ private:
         return widget;
     }
 
+    static const char* classOfKind(SettingKind kind)
+    {
+        switch (kind) {
+        case SettingKind::Edit:
+            return "QLineEdit";
+        case SettingKind::Radio:
+            return "QRadioButton";
+        case SettingKind::Check:
+            return "QCheckBox";
+        case SettingKind::Combo:
+            return "QComboBox";
+        }
+        return "";
+    }
+
     QString text(MainWindow& window, const char* name) { return control<QLabel>(window, name)->text(); }
 
 private slots:
@@ -100,6 +116,43 @@ private slots:
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(combo->geometry(), QRect(770, 105 + 24 * 16, 130, 22));
         QCOMPARE(control<QPushButton>(window, "Bn_START")->geometry(), QRect(16, 463, 465, 35));
+    }
+
+    // Every setting, every label of the model and every button has exactly one
+    // control, of the class its kind implies; a layout that breaks this is named.
+    void everySettingLabelAndButtonIsBoundOnce()
+    {
+        QCOMPARE(bindingFaults(windowLayout()).join(u"; "), QString());
+        std::vector<ControlSpec> broken = windowLayout();
+        std::erase_if(broken, [](const ControlSpec& spec) {
+            const auto* id = std::get_if<SettingId>(&spec.control);
+            return id && *id == setting("Ed_HubbleConstant");
+        });
+        std::erase_if(broken, [](const ControlSpec& spec) {
+            const auto* id = std::get_if<ButtonId>(&spec.control);
+            return id && *id == button("Bn_SkyMap");
+        });
+        broken.push_back({label("Lb_RAH"), {}, std::nullopt, {}});
+        QCOMPARE(bindingFaults(broken),
+                 (QStringList{u"Ed_HubbleConstant has no control"_s, u"Lb_RAH has 2 controls"_s,
+                              u"Bn_SkyMap has no control"_s}));
+
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        // The names whose widgets are not exactly one of the expected class.
+        QStringList misbound;
+        const auto expectOne = [&window, &misbound](std::string_view name, const char* className) {
+            const QList<QWidget*> widgets = window.findChildren<QWidget*>(toQString(name));
+            if (widgets.size() != 1 || !widgets.front()->inherits(className))
+                misbound += toQString(name);
+        };
+        for (const SettingDef& def : kSettings)
+            expectOne(def.name, classOfKind(def.kind));
+        for (const LabelDef& def : kLabels)
+            expectOne(def.name, "QLabel");
+        for (std::string_view name : kButtons)
+            expectOne(name, "QPushButton");
+        QCOMPARE(misbound.join(u", "), QString());
     }
 
     void radioClicksFollowTheGroupRuleAndRetitle()
