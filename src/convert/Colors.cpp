@@ -1,7 +1,9 @@
 #include "convert/Colors.h"
 
 #include "base/Error.h"
+#include "convert/ColorMethod.h"
 #include "convert/NumberText.h"
+#include "convert/SpectralClasses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +14,12 @@ namespace astrolathe {
 namespace {
 
 // Positions 0 to 6 of the gradient, from purple to red.
-constexpr std::array<const char16_t*, 7> kGradientColors = {u"Purple", u"BluePurple", u"Blue", u"Green",
-                                                            u"Yellow", u"Orange",     u"Red"};
+constexpr std::array<std::string_view, 7> kGradientColors = {
+    colorName("Purple"), colorName("BluePurple"), colorName("Blue"), colorName("Green"),
+    colorName("Yellow"), colorName("Orange"),     colorName("Red")};
+
+// Made once, so colouring an object copies no text.
+const QString kDefaultColor = toQString(colorName("Default"));
 
 bool isActive(const SettingsModel& model, const CustomColorRow& row)
 {
@@ -22,32 +28,32 @@ bool isActive(const SettingsModel& model, const CustomColorRow& row)
 
 } // namespace
 
+QString DefaultColor()
+{
+    return kDefaultColor;
+}
+
 QString ColorBySpectralType(QStringView spectralType)
 {
-    const char16_t first = spectralType.isEmpty() ? u'\0' : spectralType.front().unicode();
-    switch (first) {
-    case u'O':
-        return QStringLiteral("Purple");
-    case u'B':
-        return QStringLiteral("BluePurple");
-    case u'A':
-        return QStringLiteral("Blue");
-    case u'F':
-        return QStringLiteral("Green");
-    case u'G':
-        return QStringLiteral("Yellow");
-    case u'K':
-        return QStringLiteral("Orange");
-    case u'D':
-        return QStringLiteral("White");
-    default:
-        return QStringLiteral("Red");
+    static const std::array<QString, kSpectralClasses.size()> colors = [] {
+        std::array<QString, kSpectralClasses.size()> names;
+        for (std::size_t i = 0; i < kSpectralClasses.size(); ++i)
+            names[i] = toQString(kSpectralClasses[i].color);
+        return names;
+    }();
+    static const QString unclassified = toQString(kUnclassifiedSpectralColor);
+    if (spectralType.isEmpty())
+        return unclassified;
+    for (std::size_t i = 0; i < kSpectralClasses.size(); ++i) {
+        if (kSpectralClasses[i].letter == spectralType.front().unicode())
+            return colors[i];
     }
+    return unclassified;
 }
 
 QString ColorByCustomFloatRange(double value, const SettingsModel& model, const NumberFormat& format)
 {
-    QString color = QStringLiteral("Default");
+    QString color = kDefaultColor;
     for (int r = 1; r <= kCustomColorRows; ++r) {
         const CustomColorRow row = customColorRow(r);
         if (!isActive(model, row))
@@ -65,7 +71,7 @@ QString ColorByCustomFloatRange(double value, const SettingsModel& model, const 
 
 QString ColorByCustomString1(QStringView string1, const SettingsModel& model)
 {
-    QString color = QStringLiteral("Default");
+    QString color = kDefaultColor;
     for (int r = 1; r <= kCustomColorRows; ++r) {
         const CustomColorRow row = customColorRow(r);
         if (isActive(model, row) && string1 == model.text(row.low))
@@ -104,7 +110,7 @@ GradientBins BuildGradientBins(const std::vector<double>& values, bool purpleLow
     for (int j = 0; j < 7; ++j) {
         bins[j].low = edges[j];
         bins[j].high = edges[j + 1];
-        bins[j].color = QString::fromUtf16(kGradientColors[purpleLow ? j : 6 - j]);
+        bins[j].color = toQString(kGradientColors[purpleLow ? j : 6 - j]);
     }
     return bins;
 }
@@ -121,8 +127,8 @@ std::optional<QString> ColorByGradient(double value, const GradientBins& bins)
 
 QString SunColor(const SettingsModel& model)
 {
-    return model.isChecked(setting("RB_CSph_SpectraType")) ? QStringLiteral("Yellow")
-                                                           : QStringLiteral("White");
+    return toQString(colorMethod(model) == ColorMethod::SpectralType ? colorName("Yellow")
+                                                                     : colorName("White"));
 }
 
 } // namespace astrolathe

@@ -14,9 +14,12 @@
 
 namespace astrolathe {
 
-// By the first character of the spectral type, case-sensitively: O Purple,
-// B BluePurple, A Blue, F Green, G Yellow, K Orange, M Red, D White; any other
-// character and an empty text give Red.
+// "Default": the colour of every object under the default method.
+QString DefaultColor();
+
+// The colour of the spectral class (SpectralClasses.h) whose letter is the
+// spectral type's first character, case-sensitively; any other character and
+// an empty text give the unclassified colour, Red.
 QString ColorBySpectralType(QStringView spectralType);
 
 // "Default", or the colour of the last active custom row (colour not "none")

@@ -5,9 +5,7 @@
 
 #include <cmath>
 
-#include <array>
 #include <functional>
-#include <utility>
 
 namespace astrolathe {
 
@@ -30,14 +28,15 @@ double divisor(const SettingsModel& model, SettingId id, const QString& box, con
 
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format)
 {
+    const DistanceUnit* unit = checkedDistanceUnit(model);
     double d = distance;
-    if (const std::optional<double> scale = parallaxScale(model))
-        d = *scale / d;
+    if (unit && unit->input == DistanceInput::Parallax)
+        d = unit->parallaxScale / d;
     if (model.isChecked(setting("ChBx_DimensionlessHParameter")))
         d = d / divisor(model, setting("Ed_DimensionlessHParameter"), QStringLiteral("the box \"h value =\""),
                         QStringLiteral("The h value '%1' is %2: the distances cannot be divided by it"),
                         [&format](const QString& text) { return toNumber(text, format); });
-    if (model.isChecked(setting("RB_DistU_z"))) {
+    if (unit && unit->input == DistanceInput::Redshift) {
         const double hubbleConstant = divisor(
             model, setting("Ed_HubbleConstant"), QStringLiteral("the box \"Hubble Constant (km/s/Mpc):\""),
             QStringLiteral("The Hubble Constant '%1' is %2: a redshift cannot be turned into a distance "
@@ -48,36 +47,25 @@ double ConvertDistance(double distance, const SettingsModel& model, const Number
     return d;
 }
 
-std::optional<double> parallaxScale(const SettingsModel& model)
+const DistanceUnit* checkedDistanceUnit(const SettingsModel& model)
 {
-    if (model.isChecked(setting("RB_DistU_mas")))
-        return 1000.0;
-    if (model.isChecked(setting("RB_DistU_arcsec")))
-        return 1.0;
-    return std::nullopt;
+    for (const DistanceUnit& unit : kDistanceUnits) {
+        if (model.isChecked(unit.button))
+            return &unit;
+    }
+    return nullptr;
+}
+
+bool readsParallax(const SettingsModel& model)
+{
+    const DistanceUnit* unit = checkedDistanceUnit(model);
+    return unit && unit->input == DistanceInput::Parallax;
 }
 
 QString DistanceUnitText(const SettingsModel& model)
 {
-    static constexpr std::array<std::pair<SettingId, const char16_t*>, 12> units = {{
-        {setting("RB_DistU_ly"), u"ly"},
-        {setting("RB_DistU_kly"), u"kly"},
-        {setting("RB_DistU_Mly"), u"Mly"},
-        {setting("RB_DistU_Gly"), u"Gly"},
-        {setting("RB_DistU_pc"), u"pc"},
-        {setting("RB_DistU_kpc"), u"kpc"},
-        {setting("RB_DistU_Mpc"), u"Mpc"},
-        {setting("RB_DistU_Gpc"), u"Gpc"},
-        {setting("RB_DistU_AU"), u"AU"},
-        {setting("RB_DistU_z"), u"Mpc"},
-        {setting("RB_DistU_mas"), u"pc"},
-        {setting("RB_DistU_arcsec"), u"pc"},
-    }};
-    for (const auto& [button, unit] : units) {
-        if (model.isChecked(button))
-            return QString::fromUtf16(unit);
-    }
-    return QStringLiteral("ly");
+    const DistanceUnit* unit = checkedDistanceUnit(model);
+    return toQString((unit ? *unit : kDefaultDistanceUnit).datafileUnit);
 }
 
 } // namespace astrolathe

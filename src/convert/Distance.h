@@ -1,11 +1,10 @@
 #pragma once
 
 #include "convert/NumberFormat.h"
+#include "settings/DistanceUnits.h"
 #include "settings/SettingsModel.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace astrolathe {
 
@@ -13,10 +12,11 @@ namespace astrolathe {
 // (km/s/Mpc) gives megaparsecs.
 inline constexpr double kSpeedOfLightKmPerS = 299792.458;
 
-// A parallax p in the distance column is a distance of scale / p parsecs:
-// 1000 for milliarcseconds, 1 for arcseconds; nothing when the unit is no
-// parallax.
-std::optional<double> parallaxScale(const SettingsModel& model);
+// The checked distance unit, if any.
+const DistanceUnit* checkedDistanceUnit(const SettingsModel& model);
+
+// Whether the distance column holds parallaxes.
+bool readsParallax(const SettingsModel& model);
 
 // The distance of an object: the number as read (for a parallax unit, the
 // parallax turned into parsecs; the caller makes sure it is positive), divided by h when
@@ -28,9 +28,9 @@ std::optional<double> parallaxScale(const SettingsModel& model);
 // never holds an infinite or not-a-number distance.
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format);
 
-// The unit of the distances in the datafile: the first selected unit button
-// ("ly", "kly", ..., "AU"; redshift gives "Mpc", a parallax "pc"). With none selected the
-// distances are taken as read, so the default unit, "ly", names them.
+// The unit of the distances in the datafile: that of the checked unit button
+// ("ly", "kly", ..., "AU"; redshift gives "Mpc", a parallax "pc"). With none
+// checked the distances are taken as read, so the default unit, "ly", names them.
 QString DistanceUnitText(const SettingsModel& model);
 
 } // namespace astrolathe

@@ -21,10 +21,6 @@ namespace astrolathe {
 
 inline constexpr const char* kDatafileName = "OUT_Galaxy.txt";
 
-// The input coordinate system as the header names it: "Equatorial",
-// "Galactic" or "Supergalactic".
-QString InputCoordinateSystemText(const SettingsModel& model);
-
 // Writes the whole datafile. `bins` is the gradient bin table under the two
 // gradient methods and null otherwise.
 void WriteDatafile(Utf8Lines& out, const ObjectTable& table, const SettingsModel& model,

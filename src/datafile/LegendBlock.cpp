@@ -1,10 +1,11 @@
 #include "datafile/LegendBlock.h"
 
-#include "base/FileLayout.h"
+#include "convert/ColorMethod.h"
 #include "convert/FormatFixed.h"
-#include "datafile/DatafileWriter.h"
+#include "convert/SpectralClasses.h"
 
 #include <cassert>
+#include <vector>
 
 namespace astrolathe {
 
@@ -13,13 +14,9 @@ namespace {
 const QString kOpening = QStringLiteral("Legend  %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%");
 const QString kClosing = QStringLiteral("%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%");
 
-// The spectral-type legend lists Brown for brown dwarfs although no type is coloured so.
-constexpr const char16_t* kSpectralTypeEntries[] = {
-    u"Purple                       Spectral Type O",  u"BluePurple                   Spectral Type B",
-    u"Blue                         Spectral Type A ", u"Green                        Spectral Type F",
-    u"Yellow                       Spectral Type G",  u"Orange                       Spectral Type K",
-    u"Red                          Spectral Type M",  u"Brown                        Brown Dwarf",
-    u"White                        White Dwarf",
+struct LegendEntry {
+    QString color;
+    QString meaning;
 };
 
 QString rangeText(const SettingsModel& model, QStringView low, QStringView high)
@@ -32,56 +29,54 @@ QString rangeText(const SettingsModel& model, QStringView low, QStringView high)
         .append(u')');
 }
 
-void writeClosing(Utf8Lines& out, const SettingsModel& model)
+template <typename Meaning> std::vector<LegendEntry> customRows(const SettingsModel& model, Meaning meaning)
 {
-    if (model.isChecked(setting("ChBx_AddSun")))
-        out.addKeyLine(u"White", u"Sun");
-    out.add(u"&&&");
-    out.add(kClosing);
-}
-
-void writeGradient(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
-                   const GradientBins& bins)
-{
-    out.add(kOpening);
-    for (const GradientBin& bin : bins)
-        out.addKeyLine(bin.color,
-                       rangeText(model, FormatFixed(bin.low, 4, format), FormatFixed(bin.high, 4, format)));
-    writeClosing(out, model);
-}
-
-template <typename Description>
-void writeCustomRows(Utf8Lines& out, const SettingsModel& model, Description description)
-{
-    out.add(kOpening);
+    std::vector<LegendEntry> entries;
     for (int r = 1; r <= kCustomColorRows; ++r) {
         const CustomColorRow row = customColorRow(r);
         if (model.index(row.color) != 0)
-            out.addKeyLine(model.colorName(row.color), description(row));
+            entries.push_back({model.colorName(row.color), meaning(row)});
     }
-    writeClosing(out, model);
+    return entries;
+}
+
+// What the legend of a method lists, colour by colour; nothing under "Default".
+std::vector<LegendEntry> legendEntries(ColorMethod method, const SettingsModel& model,
+                                       const NumberFormat& format, const GradientBins* bins)
+{
+    std::vector<LegendEntry> entries;
+    switch (method) {
+    case ColorMethod::Default:
+        break;
+    case ColorMethod::SpectralType:
+        for (const SpectralClass& spectralClass : kSpectralClasses)
+            entries.push_back({toQString(spectralClass.color), toQString(spectralClass.legendText)});
+        break;
+    case ColorMethod::GradientPurpleHigh:
+    case ColorMethod::GradientPurpleLow:
+        assert(bins);
+        for (const GradientBin& bin : *bins)
+            entries.push_back({bin.color, rangeText(model, FormatFixed(bin.low, 4, format),
+                                                    FormatFixed(bin.high, 4, format))});
+        break;
+    case ColorMethod::CustomFloatRange:
+        return customRows(model, [&model](const CustomColorRow& row) {
+            return rangeText(model, model.text(row.low), model.text(row.high));
+        });
+    case ColorMethod::CustomString1:
+        return customRows(model, [&model](const CustomColorRow& row) { return model.text(row.high); });
+    }
+    return entries;
 }
 
 } // namespace
 
-QStringList LegendColors(const SettingsModel& model, const GradientBins* bins)
+QStringList LegendColors(const SettingsModel& model, const NumberFormat& format, const GradientBins* bins)
 {
     QStringList colors;
-    if (model.isChecked(setting("RB_CSph_Default"))) {
-        colors.append(QStringLiteral("Default"));
-    } else if (model.isChecked(setting("RB_CSph_SpectraType"))) {
-        for (const char16_t* entry : kSpectralTypeEntries)
-            colors.append(QStringView(entry).left(kKeyWidth).trimmed().toString());
-    } else if (bins) {
-        for (const GradientBin& bin : *bins)
-            colors.append(bin.color);
-    } else if (model.isChecked(setting("RB_CSph_CustomRange_FloatV")) ||
-               model.isChecked(setting("RB_CSph_CustomRange_String1"))) {
-        for (int r = 1; r <= kCustomColorRows; ++r) {
-            const CustomColorRow row = customColorRow(r);
-            if (model.index(row.color) != 0)
-                colors.append(model.colorName(row.color));
-        }
+    if (const std::optional<ColorMethod> method = colorMethod(model)) {
+        for (const LegendEntry& entry : legendEntries(*method, model, format, bins))
+            colors.append(entry.color);
     }
     return colors;
 }
@@ -89,25 +84,21 @@ QStringList LegendColors(const SettingsModel& model, const GradientBins* bins)
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins)
 {
-    if (model.isChecked(setting("RB_CSph_Default"))) {
+    const std::optional<ColorMethod> method = colorMethod(model);
+    if (!method)
+        return;
+    if (*method == ColorMethod::Default) {
         out.add(u"%%%%%%%%%%%%%%%%%  No Legend %%%%%%%%%%%%%%%%%%%%");
-    } else if (model.isChecked(setting("RB_CSph_SpectraType"))) {
-        out.add(kOpening);
-        for (const char16_t* entry : kSpectralTypeEntries)
-            out.add(QStringView(entry));
-        out.add(u"&&&");
-        out.add(kClosing);
-    } else if (model.isChecked(setting("RB_CSph_FloatV_PurpleLow")) ||
-               model.isChecked(setting("RB_CSph_FloatV_PurpleHigh"))) {
-        assert(bins);
-        writeGradient(out, model, format, *bins);
-    } else if (model.isChecked(setting("RB_CSph_CustomRange_FloatV"))) {
-        writeCustomRows(out, model, [&model](const CustomColorRow& row) {
-            return rangeText(model, model.text(row.low), model.text(row.high));
-        });
-    } else if (model.isChecked(setting("RB_CSph_CustomRange_String1"))) {
-        writeCustomRows(out, model, [&model](const CustomColorRow& row) { return model.text(row.high); });
+        return;
     }
+    out.add(kOpening);
+    for (const LegendEntry& entry : legendEntries(*method, model, format, bins))
+        out.addKeyLine(entry.color, entry.meaning);
+    // The spectral-type legend lists no Sun.
+    if (*method != ColorMethod::SpectralType && model.isChecked(setting("ChBx_AddSun")))
+        out.addKeyLine(SunColor(model), u"Sun");
+    out.add(u"&&&");
+    out.add(kClosing);
 }
 
 } // namespace astrolathe

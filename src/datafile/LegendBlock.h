@@ -14,8 +14,10 @@ namespace astrolathe {
 // one entry per colour (the colour name padded to 29 characters, then what it
 // stands for), the Sun line where it applies, "&&&" and a closing line. Nothing
 // when no method is selected. `bins` is needed under the gradient methods.
-// The colours the legend lists, in its order (none when it lists none).
-QStringList LegendColors(const SettingsModel& model, const GradientBins* bins);
+
+// The colours the legend lists, in its order (none under "Default" or with no
+// method selected).
+QStringList LegendColors(const SettingsModel& model, const NumberFormat& format, const GradientBins* bins);
 
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins);

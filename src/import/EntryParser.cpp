@@ -1,6 +1,8 @@
 #include "import/EntryParser.h"
 
+#include "convert/ColorMethod.h"
 #include "convert/Colors.h"
+#include "convert/CoordinateSystem.h"
 #include "convert/Coordinates.h"
 #include "convert/Distance.h"
 #include "convert/NumberText.h"
@@ -93,8 +95,8 @@ public:
         parseFloatValue();
         parseString1();
         parseString2();
-        if (m_model.isChecked(setting("RB_CSph_Default")))
-            m_entry.Color = QStringLiteral("Default");
+        if (colorMethod(m_model) == ColorMethod::Default)
+            m_entry.Color = DefaultColor();
     }
 
     // Where the parse stands: the field being read and the line.
@@ -183,10 +185,7 @@ private:
         return value;
     }
 
-    bool isEquatorial() const
-    {
-        return !m_model.isChecked(setting("RB_Gal")) && !m_model.isChecked(setting("RB_SuperGal"));
-    }
+    bool isEquatorial() const { return coordinateSystem(m_model) == CoordinateSystem::Equatorial; }
 
     void parseName()
     {
@@ -234,7 +233,7 @@ private:
     {
         if (const auto text = field(fieldDef("Ed_Dist_Start"))) {
             const QStringView trimmed = rightTrimmedView(*text);
-            const double distance = parallaxScale(m_model) ? parallax(trimmed) : finiteNumber(trimmed);
+            const double distance = readsParallax(m_model) ? parallax(trimmed) : finiteNumber(trimmed);
             m_entry.Dist = requireFinite(ConvertDistance(distance, m_model, m_format), u"distance",
                                          fieldDef("Ed_Dist_Start"));
             m_status = &messages().distance;
@@ -246,7 +245,7 @@ private:
         if (const auto text = field(fieldDef("Ed_SpectraType_Start"))) {
             m_entry.SpectraType = RightTrim(*text);
             m_entry.Comment += QStringLiteral("; Spectral Type = ") + m_entry.SpectraType;
-            if (m_model.isChecked(setting("RB_CSph_SpectraType")))
+            if (colorMethod(m_model) == ColorMethod::SpectralType)
                 m_entry.Color = ColorBySpectralType(m_entry.SpectraType);
             m_status = &messages().spectralType;
         }
@@ -259,7 +258,7 @@ private:
             const QStringView trimmed = rightTrimmedView(*text);
             m_entry.FloatV = toNumber(trimmed, m_format);
             appendValuePiece(m_entry.Comment, name, trimmed);
-            if (m_model.isChecked(setting("RB_CSph_CustomRange_FloatV")))
+            if (colorMethod(m_model) == ColorMethod::CustomFloatRange)
                 m_entry.Color = ColorByCustomFloatRange(m_entry.FloatV, m_model, m_format);
             m_status = &messages().floatV;
         }
@@ -271,7 +270,7 @@ private:
         if (const auto text = field(fieldDef("Ed_String1_Start"))) {
             m_entry.String1 = RightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String1);
-            if (m_model.isChecked(setting("RB_CSph_CustomRange_String1")))
+            if (colorMethod(m_model) == ColorMethod::CustomString1)
                 m_entry.Color = ColorByCustomString1(m_entry.String1, m_model);
             m_status = &messages().string1;
         }

@@ -19,7 +19,7 @@ constexpr double kDegreesPerHour = 15.0;
 SkyData skyDataOf(const ImportResult& result)
 {
     SkyData data{{}, result.coordinateSystem, result.distanceUnit, result.legendColors};
-    const bool hours = result.coordinateSystem == u"Equatorial";
+    const bool hours = result.coordinateSystem == CoordinateSystem::Equatorial;
     const NumberFormat format;
     data.objects.reserve(result.objects.size());
     for (const ObjectEntry& entry : result.objects) {
@@ -97,20 +97,13 @@ SkySummary summarize(const SkyData& data)
 
 QColor displayColor(const QString& name)
 {
-    // The gradient runs Purple, BluePurple, Blue, Green, Yellow, Orange, Red
-    // through the hues; the others sit between their neighbours.
-    static const QHash<QString, QRgb> colors = {
-        {QStringLiteral("Red"), 0xe8262b},        {QStringLiteral("RedOrange"), 0xf4511e},
-        {QStringLiteral("Orange"), 0xff8c00},     {QStringLiteral("OrangeYellow"), 0xffb300},
-        {QStringLiteral("Yellow"), 0xf5e10a},     {QStringLiteral("YellowGreen"), 0x9acd32},
-        {QStringLiteral("Green"), 0x2eb82e},      {QStringLiteral("GreenBlue"), 0x1fb2aa},
-        {QStringLiteral("Blue"), 0x2f6bff},       {QStringLiteral("DarkBlue"), 0x1c3aa9},
-        {QStringLiteral("BluePurple"), 0x6a4cff}, {QStringLiteral("Purple"), 0xa33cd6},
-        {QStringLiteral("Brown"), 0x9a6132},      {QStringLiteral("White"), 0xffffff},
-        {QStringLiteral("Pink"), 0xff77b4},       {QStringLiteral("Salmon"), 0xfa8072},
-        {QStringLiteral("Gray"), 0x8c8c8c},       {QStringLiteral("Dark Gray"), 0x5a5a5a},
-    };
-    return QColor::fromRgb(colors.value(name, 0xc8c8c8));
+    static const QHash<QString, QRgb> colors = [] {
+        QHash<QString, QRgb> byName;
+        for (const NamedColor& color : kColors)
+            byName.insert(toQString(color.name), color.rgb);
+        return byName;
+    }();
+    return QColor::fromRgb(colors.value(name, kNoColorRgb));
 }
 
 } // namespace astrolathe

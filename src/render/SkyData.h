@@ -3,6 +3,7 @@
 // What the sky map shows of one import run: the objects written, each with
 // the texts the datafile holds for it, and the figures of the summary.
 
+#include "convert/CoordinateSystem.h"
 #include "run/ImportRun.h"
 
 #include <QColor>
@@ -27,7 +28,7 @@ struct SkyObject {
 
 struct SkyData {
     std::vector<SkyObject> objects;
-    QString system; // "Equatorial", "Galactic" or "Supergalactic"
+    CoordinateSystem system = CoordinateSystem::Equatorial;
     QString distanceUnit;
     QStringList legendColors;
 };
@@ -51,9 +52,8 @@ struct SkySummary {
 };
 SkySummary summarize(const SkyData& data);
 
-// The display colour of a datafile colour name: one fixed RGB value for each
-// of the twenty names (Purple to Red read as a gradient), a light grey for
-// "Default" and for an object without colour.
+// The display colour of a datafile colour name, from the colour-name table: a
+// light grey for "Default" and for an object without colour.
 QColor displayColor(const QString& name);
 
 } // namespace astrolathe

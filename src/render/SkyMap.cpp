@@ -19,6 +19,20 @@ const QColor kBackground(0x0d, 0x15, 0x26);
 const QColor kGrid(0x4a, 0x5a, 0x78);
 const QColor kText(0xdd, 0xe3, 0xee);
 
+// The system named in the map's corner.
+QString systemTitle(CoordinateSystem system)
+{
+    switch (system) {
+    case CoordinateSystem::Galactic:
+        return QStringLiteral("Galactic (l, b)");
+    case CoordinateSystem::Supergalactic:
+        return QStringLiteral("Supergalactic (SGL, SGB)");
+    case CoordinateSystem::Equatorial:
+        break;
+    }
+    return QStringLiteral("Equatorial (RA, Dec)");
+}
+
 // Longitudes wrap to (-180, 180], so that 0 is the middle of the map.
 double wrapped(double longitude)
 {
@@ -113,7 +127,7 @@ void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize)
     for (int latitude = -60; latitude <= 60; latitude += 30)
         line([&](int step) { return pixelOf(ellipse, -179.999 + step * 359.998 / 180, latitude); });
 
-    const bool hours = m_data.system == u"Equatorial";
+    const bool hours = m_data.system == CoordinateSystem::Equatorial;
     painter.setPen(kText);
     for (int longitude = 0; longitude < 360; longitude += 30) {
         const QString text =
@@ -129,11 +143,8 @@ void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize)
         painter.drawText(QRectF(at.x() + 3, at.y() - textSize, 5 * textSize, 1.4 * textSize), Qt::AlignLeft,
                          QStringLiteral("%1%2°").arg(latitude > 0 ? u"+" : u"").arg(latitude));
     }
-    const QString system = m_data.system == u"Galactic"        ? QStringLiteral("Galactic (l, b)")
-                           : m_data.system == u"Supergalactic" ? QStringLiteral("Supergalactic (SGL, SGB)")
-                                                               : QStringLiteral("Equatorial (RA, Dec)");
     painter.drawText(QRectF(textSize, textSize * 0.5, ellipse.width(), 1.6 * textSize), Qt::AlignLeft,
-                     system);
+                     systemTitle(m_data.system));
 
     // Objects in the order written, each in its datafile colour.
     const double radius = dotRadius(ellipse);
@@ -232,7 +243,7 @@ std::optional<std::size_t> SkyMap::objectAt(const QRectF& area, QPointF point) c
 QString SkyMap::describe(std::size_t index) const
 {
     const SkyObject& object = m_data.objects[index];
-    const bool equatorial = m_data.system == u"Equatorial";
+    const bool equatorial = m_data.system == CoordinateSystem::Equatorial;
     return QStringLiteral("%1\n%2 %3, %4 %5\nDistance %6 %7\nColour %8")
         .arg(object.name.trimmed(), equatorial ? u"RA" : u"longitude", object.firstText,
              equatorial ? u"Dec" : u"latitude", object.secondText, object.distanceText, m_data.distanceUnit,

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/TextFile.h"
+#include "convert/ColorMethod.h"
 #include "convert/Colors.h"
 #include "convert/Distance.h"
 #include "convert/NumberText.h"
@@ -74,8 +75,8 @@ qint64 keptCharacters(const ObjectEntry& entry)
 
 bool colorsByGradient(const SettingsModel& model)
 {
-    return model.isChecked(setting("RB_CSph_FloatV_PurpleLow")) ||
-           model.isChecked(setting("RB_CSph_FloatV_PurpleHigh"));
+    const std::optional<ColorMethod> method = colorMethod(model);
+    return method == ColorMethod::GradientPurpleLow || method == ColorMethod::GradientPurpleHigh;
 }
 
 // One pass over the table: every data line is counted, and parsed until the
@@ -150,7 +151,7 @@ std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsMo
     values.reserve(table.size());
     for (const ObjectEntry& entry : table)
         values.push_back(entry.FloatV);
-    GradientBins bins = BuildGradientBins(values, model.isChecked(setting("RB_CSph_FloatV_PurpleLow")));
+    GradientBins bins = BuildGradientBins(values, colorMethod(model) == ColorMethod::GradientPurpleLow);
     for (ObjectEntry& entry : table) {
         if (std::optional<QString> color = ColorByGradient(entry.FloatV, bins))
             entry.Color = std::move(*color);
@@ -180,8 +181,8 @@ ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const Nu
     datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
     saveFile(folder.filePath(QString::fromLatin1(kDatafileName)), datafile.bytes());
-    return {std::move(table), DistanceUnitText(model), InputCoordinateSystemText(model),
-            LegendColors(model, bins ? &*bins : nullptr)};
+    return {std::move(table), DistanceUnitText(model), coordinateSystem(model),
+            LegendColors(model, format, bins ? &*bins : nullptr)};
 }
 
 } // namespace astrolathe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/CoordinateSystem.h"
 #include "convert/NumberFormat.h"
 #include "import/ObjectTable.h"
 #include "run/TableFolder.h"
@@ -20,12 +21,12 @@ namespace astrolathe {
 // it was.
 //
 // Returns what was written, for the sky map: the objects (the Sun is not among
-// them), the distance unit and the coordinate system as the header names
-// them, and the colours in the order of the legend.
+// them), the distance unit as the header names it, the coordinate system,
+// and the colours in the order of the legend.
 struct ImportResult {
     ObjectTable objects;
     QString distanceUnit;
-    QString coordinateSystem; // "Equatorial", "Galactic" or "Supergalactic"
+    CoordinateSystem coordinateSystem;
     QStringList legendColors;
 };
 ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);

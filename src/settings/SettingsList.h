@@ -181,6 +181,20 @@ inline constexpr const SettingDef& definition(SettingId id)
     return kSettings[id.index];
 }
 
+// Whether `rows` (each with a `button`) name every button of `group` once, in
+// the order of kSettings: a table of a group's buttons checks itself with it.
+template <typename Rows> consteval bool listsGroup(RadioGroup group, const Rows& rows)
+{
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (kSettings[i].group != group)
+            continue;
+        if (row == rows.size() || rows[row++].button.index != static_cast<int>(i))
+            return false;
+    }
+    return row == rows.size();
+}
+
 // The custom colour table: 17 rows of a colour choice, a Low text and a High text.
 inline constexpr int kCustomColorRows = 17;
 
@@ -196,13 +210,5 @@ constexpr CustomColorRow customColorRow(int row)
     const int first = setting("CBx_CustomColor01").index + 3 * (row - 1);
     return {SettingId{first}, SettingId{first + 1}, SettingId{first + 2}};
 }
-
-// The twenty entries of every colour combo box; the index is what the
-// description file stores, the text what the datafile carries.
-inline constexpr std::array<std::string_view, 20> kColorNames = {
-    "none",        "Default", "Red",       "RedOrange", "Orange",   "OrangeYellow", "Yellow",
-    "YellowGreen", "Green",   "GreenBlue", "Blue",      "DarkBlue", "BluePurple",   "Purple",
-    "Brown",       "White",   "Pink",      "Salmon",    "Gray",     "Dark Gray",
-};
 
 } // namespace astrolathe

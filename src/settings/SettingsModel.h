@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ColorNames.h"
 #include "settings/LabelsList.h"
 #include "settings/SettingsList.h"
 

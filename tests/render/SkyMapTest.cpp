@@ -40,7 +40,7 @@ double equatorShare(double longitudeDegrees)
 TEST(SkyMapPicture, EquatorialObjectsLandWhereTheProjectionPutsThem)
 {
     SkyData data;
-    data.system = u"Equatorial"_s;
+    data.system = CoordinateSystem::Equatorial;
     data.distanceUnit = u"ly"_s;
     data.objects = {object(u"Centre"_s, 0, 0, 1, u"Red"_s), object(u"Six hours"_s, 90, 0, 1, u"Blue"_s),
                     object(u"Pole"_s, 0, 90, 1, u"Green"_s)};
@@ -60,7 +60,7 @@ TEST(SkyMapPicture, EquatorialObjectsLandWhereTheProjectionPutsThem)
 TEST(SkyMapPicture, AGalacticTableIsDrawnAtItsGalacticPosition)
 {
     SkyData data;
-    data.system = u"Galactic"_s;
+    data.system = CoordinateSystem::Galactic;
     data.objects = {object(u"Object"_s, 300, -30, 1, u"Yellow"_s)};
     const QImage image = SkyMap(data).image(kSize);
     const QRectF ellipse = SkyMap::ellipseRect(QRectF(QPointF(), QSizeF(kSize)));
@@ -94,6 +94,28 @@ TEST(SkyMapSummary, FiguresOfASmallTable)
         (QStringList{
             u"Every object has the same coordinates: does a column range point at the wrong columns?"_s,
             u"Every object has the same distance: does the distance range point at the wrong columns?"_s}));
+}
+
+// The README's colour table gives every colour name of the combo boxes the
+// RGB that the map draws it in.
+TEST(DisplayColor, TheReadmeShowsTheColourOfEveryName)
+{
+    const QStringList lines = QString::fromUtf8(readBytes(dataPath(u"../../README.md"_s))).split(u'\n');
+    const qsizetype header = lines.indexOf(u"| name | RGB | name | RGB | name | RGB | name | RGB |"_s);
+    QStringList documented;
+    for (qsizetype i = header + 2; header >= 0 && i < lines.size() && lines[i].startsWith(u'|'); ++i) {
+        const QStringList cells = lines[i].split(u'|');
+        for (qsizetype c = 1; c + 2 < cells.size(); c += 2) {
+            for (const QString& name : cells[c].trimmed().split(u", "_s, Qt::SkipEmptyParts))
+                documented.append(name + u' ' + cells[c + 1].trimmed());
+        }
+    }
+    QStringList drawn;
+    for (const std::string_view name : kColorNames)
+        drawn.append(toQString(name) + u' ' + displayColor(toQString(name)).name());
+    documented.sort();
+    drawn.sort();
+    EXPECT_EQ(documented, drawn);
 }
 
 TEST(BatchSkyMap, APngOfTheRunOrNothing)
