@@ -1,11 +1,14 @@
 #include "readme/ColumnMapping.h"
 
+#include "convert/CoordinateSystem.h"
 #include "import/Fields.h"
+#include "readme/LabelRules.h"
 
 #include <QRegularExpression>
 
 #include <array>
 #include <functional>
+#include <span>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -14,46 +17,10 @@ namespace astrolathe {
 
 namespace {
 
-// The fields a ReadMe can fill, by their place in kFields.
-enum Field {
-    Name,
-    OtherNames,
-    RaMain,
-    RaMinutes,
-    RaSeconds,
-    DecMain,
-    DecMinutes,
-    DecSeconds,
-    Distance,
-    SpectralType,
-    FloatValue,
-    kMappedFields
-};
-
-constexpr std::array<const char*, kMappedFields> kFieldNames = {
-    "Name",        "Other Names", "RA (hours or degrees)", "RA minutes", "RA seconds",
-    "Dec degrees", "Dec minutes", "Dec seconds",           "Distance",   "Spectral Type",
-    "Float Value"};
-
-struct DistanceUnit {
-    const char* unit;
-    SettingId button;
-    const char* caption;
-};
-
-constexpr std::array<DistanceUnit, 11> kDistanceUnits = {{
-    {"pc", setting("RB_DistU_pc"), "parsecs (pc)"},
-    {"kpc", setting("RB_DistU_kpc"), "kiloparsecs (kpc)"},
-    {"Mpc", setting("RB_DistU_Mpc"), "Megaparsecs (Mpc)"},
-    {"Gpc", setting("RB_DistU_Gpc"), "Gigaparsecs (Gpc)"},
-    {"ly", setting("RB_DistU_ly"), "light years (ly)"},
-    {"kly", setting("RB_DistU_kly"), "kilolight years (kly)"},
-    {"Mly", setting("RB_DistU_Mly"), "Megalight years (Mly)"},
-    {"Gly", setting("RB_DistU_Gly"), "Gigalight years (Gly)"},
-    {"AU", setting("RB_DistU_AU"), "Astronomical Units (AU)"},
-    {"mas", setting("RB_DistU_mas"), "parallax (mas)"},
-    {"arcsec", setting("RB_DistU_arcsec"), "parallax (arcsec)"},
-}};
+constexpr std::size_t fieldIndex(MappedField field)
+{
+    return static_cast<std::size_t>(field);
+}
 
 bool isNumeric(const ReadMeColumn& column)
 {
@@ -73,9 +40,15 @@ QString describe(const ReadMeColumn& column)
                : QStringLiteral("%1 (%2, %3)").arg(column.label, bytesText(column), column.unit);
 }
 
-// One equatorial, galactic or supergalactic set of columns.
+constexpr const CoordinateButton& kHours = coordinateButton(setting("RB_Equ_RAH"));
+constexpr const CoordinateButton& kDegrees = coordinateButton(setting("RB_Equ_RAD"));
+constexpr const CoordinateButton& kGalactic = coordinateButton(setting("RB_Gal"));
+constexpr const CoordinateButton& kSupergalactic = coordinateButton(setting("RB_SuperGal"));
+
+// One equatorial, galactic or supergalactic set of columns, and the button
+// of its system.
 struct CoordinateSet {
-    enum Kind { Hours, Degrees, Galactic, Supergalactic } kind;
+    const CoordinateButton* input;
     const ReadMeColumn* first = nullptr; // hours, degrees or longitude
     const ReadMeColumn* firstMinutes = nullptr;
     const ReadMeColumn* firstSeconds = nullptr;
@@ -102,11 +75,13 @@ public:
 
     ColumnLayout run(int linesBeforeData)
     {
-        mapNames();
-        mapCoordinates();
-        mapDistance();
-        mapSpectralType();
-        mapFloatValue();
+        for (auto step = kLabelRules.begin(); step != kLabelRules.end();) {
+            const auto next = std::find_if(
+                step, kLabelRules.end(), [&step](const LabelRule& rule) { return rule.step != step->step; });
+            mapStep({step, next});
+            step = next;
+        }
+        leaveWhatTheRulesName();
         for (std::size_t i = 0; i < m_block.columns.size(); ++i) {
             if (!m_used[i])
                 m_layout.report.append(
@@ -114,9 +89,9 @@ public:
                         .arg(describe(m_block.columns[i]),
                              m_left[i].isEmpty() ? QStringLiteral("no field takes it") : m_left[i]));
         }
-        for (int field = 0; field < kMappedFields; ++field) {
-            const FieldDef& def = kFields[static_cast<std::size_t>(field)];
-            const auto range = m_ranges[static_cast<std::size_t>(field)];
+        for (std::size_t field = 0; field < kMappedFieldCount; ++field) {
+            const FieldDef& def = kFields[field];
+            const auto range = m_ranges[field];
             m_layout.texts.emplace_back(def.start,
                                         range ? QString::number(range->first) : QStringLiteral("0"));
             m_layout.texts.emplace_back(def.end,
@@ -142,9 +117,10 @@ private:
         return nullptr;
     }
 
-    const ReadMeColumn* labelled(QStringView label, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const
+    // The first free column with this label, in any letter case.
+    const ReadMeColumn* labelled(QStringView label) const
     {
-        return find([&](const ReadMeColumn& c) { return c.label.compare(label, cs) == 0; });
+        return find([&](const ReadMeColumn& c) { return c.label.compare(label, Qt::CaseInsensitive) == 0; });
     }
 
     void leave(const ReadMeColumn* column, const QString& why)
@@ -155,9 +131,9 @@ private:
 
     // A numeric field must be two characters wide at least; a one-byte column
     // takes the byte before it when no column of the block claims that byte.
-    std::optional<std::pair<int, int>> fieldRange(int first, int last, Field field) const
+    std::optional<std::pair<int, int>> fieldRange(int first, int last, MappedField field) const
     {
-        if (field == Name || last > first)
+        if (field == MappedField::Name || last > first)
             return std::pair{first, last};
         const bool claimed = first == 1 || std::any_of(m_block.columns.begin(), m_block.columns.end(),
                                                        [first](const ReadMeColumn& c) {
@@ -170,7 +146,7 @@ private:
 
     // Maps the columns to a field; false, with the reason noted, when the
     // field cannot read them.
-    bool assign(Field field, std::vector<const ReadMeColumn*> columns, QString note = {})
+    bool assign(MappedField field, std::vector<const ReadMeColumn*> columns, QString note = {})
     {
         const std::optional<std::pair<int, int>> range =
             fieldRange(columns.front()->first, columns.back()->last, field);
@@ -186,56 +162,145 @@ private:
         }
         for (const ReadMeColumn* column : columns)
             m_used[indexOf(column)] = true;
-        m_ranges[field] = range;
+        m_ranges[fieldIndex(field)] = range;
         // "?" (after any "[range]") marks a column that may be blank: a blank
         // number stops the run, so the person should know before it does.
         static const QRegularExpression mayBeBlank(QStringLiteral("^(\\[[^\\]]*\\])?\\?"));
         const ReadMeColumn& last = *columns.back();
-        if (isNumeric(last) && field != Name && mayBeBlank.match(last.explanation).hasMatch())
+        if (isNumeric(last) && field != MappedField::Name && mayBeBlank.match(last.explanation).hasMatch())
             note += QStringLiteral("%1may be blank (\"?\"), and a blank number stops the run at its line")
                         .arg(note.isEmpty() ? QString() : QStringLiteral("; "));
         const QString unit =
             columns.back()->unit == u"---" ? QString() : QStringLiteral(", ") + columns.back()->unit;
         m_layout.report.append(QStringLiteral("%1 <- %2 (bytes %3-%4%5)%6")
-                                   .arg(QLatin1StringView(kFieldNames[field]), labels.join(u" + "))
+                                   .arg(toQString(kMappedFieldNames[fieldIndex(field)]), labels.join(u" + "))
                                    .arg(range->first)
                                    .arg(range->second)
                                    .arg(unit, note.isEmpty() ? QString() : QStringLiteral("; ") + note));
         return true;
     }
 
-    // --- names ---------------------------------------------------------------
+    // --- the label rules --------------------------------------------------
 
-    void mapNames()
+    static bool names(const LabelRule& rule, QStringView label, const ReadMeColumn& column)
     {
-        // Catalogue designations first, then the generic labels; "Name" is the
-        // name only when no designation stands before it in this list.
-        static const std::array<const char16_t*, 13> nameLabels = {
-            u"PK",  u"HD",  u"HIP", u"HR",      u"TYC",  u"NGC",   u"Sh2",
-            u"APG", u"Seq", u"ID",  u"Cluster", u"Name", u"Object"};
-        const ReadMeColumn* name = nullptr;
-        for (const char16_t* label : nameLabels) {
-            if ((name = labelled(QStringView(label))))
-                break;
+        if (label.startsWith(u'…'))
+            return column.label.endsWith(label.mid(1), rule.letterCase);
+        return column.label.compare(label, rule.letterCase) == 0;
+    }
+
+    static bool namesAny(const LabelRule& rule, const ReadMeColumn& column)
+    {
+        for (const QStringView label : QStringView(rule.labels).tokenize(u' ', Qt::SkipEmptyParts)) {
+            if (names(rule, label, column))
+                return true;
         }
-        if (name) {
-            std::vector<const ReadMeColumn*> columns{name};
-            // A star within a cluster is named by both: "NGC 2099 1203".
-            if (name->label.compare(u"Cluster", Qt::CaseInsensitive) == 0) {
-                if (const ReadMeColumn* star = labelled(u"Star"); star && star->first > name->last)
-                    columns.push_back(star);
+        return false;
+    }
+
+    static const DistanceUnit* unitOf(DistanceInput input, const ReadMeColumn& column)
+    {
+        const auto unit =
+            std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(), [&](const DistanceUnit& u) {
+                return u.input == input && column.unit == QLatin1StringView(u.readMeUnit);
+            });
+        return unit == kDistanceUnits.end() ? nullptr : &*unit;
+    }
+
+    static bool qualifies(const LabelRule& rule, const ReadMeColumn& column)
+    {
+        if (rule.format != ColumnFormat::Any && isNumeric(column) != (rule.format == ColumnFormat::Number))
+            return false;
+        if (rule.unit && !unitOf(*rule.unit, column))
+            return false;
+        if (!rule.explanationHas.empty() &&
+            !column.explanation.contains(QStringView(rule.explanationHas), Qt::CaseInsensitive))
+            return false;
+        return rule.explanationLacks.empty() ||
+               !column.explanation.contains(QStringView(rule.explanationLacks), Qt::CaseInsensitive);
+    }
+
+    struct Choice {
+        const LabelRule* rule = nullptr;
+        const ReadMeColumn* column = nullptr;
+    };
+
+    // The column a step takes: a single rule tries its labels in their order
+    // (or, picking the first column, any of them), several rules the first
+    // column one of them takes.
+    Choice choose(std::span<const LabelRule> step)
+    {
+        const LabelRule& first = step.front();
+        if (first.pick == Pick::FirstLabel) {
+            for (const QStringView label : QStringView(first.labels).tokenize(u' ', Qt::SkipEmptyParts)) {
+                for (const ReadMeColumn& column : m_block.columns) {
+                    if (m_used[indexOf(&column)] || !names(first, label, column))
+                        continue;
+                    if (qualifies(first, column))
+                        return {&first, &column};
+                    if (!first.whyRefused.empty()) {
+                        leave(&column, QStringView(first.whyRefused).toString());
+                        break;
+                    }
+                }
             }
-            if (columns.size() == 2)
-                assign(Name, {columns.front(), columns.back()}, QStringLiteral("cluster and star joined"));
-            else
-                assign(Name, columns);
+            return {};
         }
-        static const std::array<const char16_t*, 7> otherLabels = {u"Name",  u"Alias",     u"OName", u"SName",
-                                                                   u"Cname", u"OtherName", u"Names"};
-        for (const char16_t* label : otherLabels) {
-            if (const ReadMeColumn* other = labelled(QStringView(label))) {
-                assign(OtherNames, {other});
-                break;
+        for (const ReadMeColumn& column : m_block.columns) {
+            if (m_used[indexOf(&column)])
+                continue;
+            for (const LabelRule& rule : step) {
+                if (namesAny(rule, column) && qualifies(rule, column))
+                    return {&rule, &column};
+            }
+        }
+        return {};
+    }
+
+    void mapStep(std::span<const LabelRule> step)
+    {
+        const MappedField field = step.front().field;
+        if (field == MappedField::RaMain) {
+            mapCoordinates();
+            return;
+        }
+        if (m_decided[fieldIndex(field)])
+            return;
+        const auto [rule, column] = choose(step);
+        if (!column)
+            return;
+        m_decided[fieldIndex(field)] = true;
+        if (!take(field, column))
+            return;
+        if (rule->unit) {
+            const DistanceUnit& unit = *unitOf(*rule->unit, *column);
+            m_layout.checked.push_back(unit.button);
+            m_layout.report.append(
+                QStringLiteral("distance unit: %1, from %2").arg(toQString(unit.caption), column->label));
+        }
+        if (field == MappedField::FloatValue)
+            m_layout.texts.emplace_back(setting("Ed_FloatV_Name"), column->label);
+    }
+
+    // A star within a cluster is named by both: "NGC 2099 1203".
+    bool take(MappedField field, const ReadMeColumn* column)
+    {
+        if (field == MappedField::Name && column->label.compare(u"Cluster", Qt::CaseInsensitive) == 0) {
+            const ReadMeColumn* star = labelled(u"Star");
+            if (star && star->first > column->last)
+                return assign(field, {column, star}, QStringLiteral("cluster and star joined"));
+        }
+        return assign(field, {column});
+    }
+
+    void leaveWhatTheRulesName()
+    {
+        for (const LabelRule& rule : kLabelRules) {
+            if (rule.whyLeft.empty())
+                continue;
+            for (const ReadMeColumn& column : m_block.columns) {
+                if (namesAny(rule, column))
+                    leave(&column, QStringView(rule.whyLeft).toString().replace(u"{unit}"_s, column.unit));
             }
         }
     }
@@ -253,7 +318,7 @@ private:
         for (const ReadMeColumn& column : m_block.columns) {
             if (const QRegularExpressionMatch m = hours.match(column.label); m.hasMatch()) {
                 const QString p = m.captured(1);
-                CoordinateSet set{CoordinateSet::Hours};
+                CoordinateSet set{&kHours};
                 set.first = &column;
                 set.firstMinutes = exact(u"RA"_s + p + u"m"_s);
                 set.firstSeconds = exact(u"RA"_s + p + u"s"_s);
@@ -265,12 +330,12 @@ private:
                 set.secondSeconds = exact(u"DE"_s + p + u"s"_s);
                 sets.push_back(set);
             } else if (const QRegularExpressionMatch d = degrees.match(column.label); d.hasMatch()) {
-                CoordinateSet set{CoordinateSet::Degrees};
+                CoordinateSet set{&kDegrees};
                 set.first = &column;
                 set.second = exact(u"DE"_s + d.captured(1) + u"deg"_s);
                 sets.push_back(set);
             } else if (column.label == u"RAJ2000" && column.unit == u"deg" && isNumeric(column)) {
-                CoordinateSet set{CoordinateSet::Degrees};
+                CoordinateSet set{&kDegrees};
                 set.first = &column;
                 set.second = find([](const ReadMeColumn& c) {
                     return c.label == u"DEJ2000" && c.unit == u"deg" && isNumeric(c);
@@ -281,14 +346,14 @@ private:
         return sets;
     }
 
-    std::optional<CoordinateSet> angularSet(CoordinateSet::Kind kind, QStringView longitude,
+    std::optional<CoordinateSet> angularSet(const CoordinateButton& input, QStringView longitude,
                                             QStringView latitude) const
     {
         const ReadMeColumn* lon = labelled(longitude);
         const ReadMeColumn* lat = labelled(latitude);
         if (!lon || !lat)
             return std::nullopt;
-        CoordinateSet set{kind};
+        CoordinateSet set{&input};
         set.first = lon;
         set.second = lat;
         return set;
@@ -311,9 +376,9 @@ private:
         // Among equatorial sets the J2000 one, else the first.
         std::stable_partition(candidates.begin(), candidates.end(),
                               [](const CoordinateSet& s) { return s.isJ2000(); });
-        for (const auto& [kind, lon, lat] : {std::tuple{CoordinateSet::Galactic, u"GLON", u"GLAT"},
-                                             std::tuple{CoordinateSet::Supergalactic, u"SGLON", u"SGLAT"}}) {
-            if (std::optional<CoordinateSet> set = angularSet(kind, lon, lat))
+        for (const auto& [input, lon, lat] :
+             {std::tuple{&kGalactic, u"GLON", u"GLAT"}, std::tuple{&kSupergalactic, u"SGLON", u"SGLAT"}}) {
+            if (std::optional<CoordinateSet> set = angularSet(*input, lon, lat))
                 candidates.push_back(*set);
         }
         bool taken = false;
@@ -342,7 +407,7 @@ private:
 
     bool mapSet(const CoordinateSet& set)
     {
-        const bool equatorialHours = set.kind == CoordinateSet::Hours;
+        const bool equatorialHours = set.input == &kHours;
         const QStringView angle = u"deg";
         const QString firstProblem = unitProblem(set.first, equatorialHours ? u"h" : angle);
         const QString secondProblem =
@@ -352,21 +417,17 @@ private:
             leave(set.second, secondProblem.isEmpty() ? firstProblem : secondProblem);
             return false;
         }
-        if (!assign(RaMain, {set.first}))
+        if (!assign(MappedField::RaMain, {set.first}))
             return false;
-        mapPart(RaMinutes, set.firstMinutes, u"min");
-        mapPart(RaSeconds, set.firstSeconds, u"s");
+        mapPart(MappedField::RaMinutes, set.firstMinutes, u"min");
+        mapPart(MappedField::RaSeconds, set.firstSeconds, u"s");
         mapSecondCoordinate(set);
 
-        static constexpr std::array<const char*, 4> systems = {
-            "Equatorial, RA Hours", "Equatorial, RA Degrees", "Galactic", "Supergalactic"};
-        static constexpr std::array<SettingId, 4> buttons = {setting("RB_Equ_RAH"), setting("RB_Equ_RAD"),
-                                                             setting("RB_Gal"), setting("RB_SuperGal")};
-        m_layout.checked.push_back(buttons[set.kind]);
-        const bool equatorial = set.kind <= CoordinateSet::Degrees;
+        m_layout.checked.push_back(set.input->button);
+        const bool equatorial = set.input->system == CoordinateSystem::Equatorial;
         m_layout.report.append(
             QStringLiteral("coordinate system: %1, from %2%3")
-                .arg(QLatin1StringView(systems[set.kind]), readLabels(set),
+                .arg(toQString(set.input->caption), readLabels(set),
                      equatorial && set.isJ2000() ? QStringLiteral(" (J2000)") : QString()));
         return true;
     }
@@ -387,15 +448,15 @@ private:
             return;
         }
         if (set.sign)
-            assign(DecMain, {set.sign, set.second}, QStringLiteral("sign and degrees joined"));
+            assign(MappedField::DecMain, {set.sign, set.second}, QStringLiteral("sign and degrees joined"));
         else
-            assign(DecMain, {set.second});
-        mapPart(DecMinutes, set.secondMinutes, u"arcmin");
-        mapPart(DecSeconds, set.secondSeconds, u"arcsec");
+            assign(MappedField::DecMain, {set.second});
+        mapPart(MappedField::DecMinutes, set.secondMinutes, u"arcmin");
+        mapPart(MappedField::DecSeconds, set.secondSeconds, u"arcsec");
     }
 
     // A minutes or seconds column, when its unit is the field's.
-    void mapPart(Field field, const ReadMeColumn* column, QStringView unit)
+    void mapPart(MappedField field, const ReadMeColumn* column, QStringView unit)
     {
         if (!column)
             return;
@@ -405,105 +466,11 @@ private:
             assign(field, {column});
     }
 
-    // --- distance ------------------------------------------------------------
-
-    void mapDistance()
-    {
-        mapDistanceColumn();
-        // Say why the distance-like columns that were not taken were left.
-        for (const ReadMeColumn& c : m_block.columns) {
-            if (m_used[indexOf(&c)])
-                continue;
-            if (c.label == u"z")
-                leave(&c, QStringLiteral("not a redshift (a redshift has no unit and is explained as one)"));
-            else if (isDistanceLabel(c) || isParallaxLabel(c))
-                leave(&c, QStringLiteral(
-                              "another column gives the distance, or its unit %1 is no distance unit the "
-                              "window knows")
-                              .arg(c.unit));
-        }
-    }
-
-    static bool isDistanceLabel(const ReadMeColumn& c)
-    {
-        static const QStringList labels{u"Dist"_s, u"D"_s, u"Dis"_s, u"Rsun"_s, u"Dsun"_s};
-        return labels.contains(c.label, Qt::CaseInsensitive);
-    }
-
-    static bool isParallaxLabel(const ReadMeColumn& c)
-    {
-        return c.label.compare(u"plx", Qt::CaseInsensitive) == 0 ||
-               c.label.compare(u"px", Qt::CaseInsensitive) == 0;
-    }
-
-    void mapDistanceColumn()
-    {
-        const auto unitOf = [](const ReadMeColumn& c) {
-            return std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(),
-                                [&c](const DistanceUnit& u) { return c.unit == QLatin1StringView(u.unit); });
-        };
-        // A distance modulus is no distance.
-        const ReadMeColumn* column = find([&](const ReadMeColumn& c) {
-            const bool parallaxUnit = c.unit == u"mas" || c.unit == u"arcsec";
-            return isNumeric(c) && !c.explanation.contains(u"modulus", Qt::CaseInsensitive) &&
-                   unitOf(c) != kDistanceUnits.end() &&
-                   ((isParallaxLabel(c) && parallaxUnit) || (isDistanceLabel(c) && !parallaxUnit));
-        });
-        if (column) {
-            const DistanceUnit& unit = *unitOf(*column);
-            if (assign(Distance, {column})) {
-                m_layout.checked.push_back(unit.button);
-                m_layout.report.append(QStringLiteral("distance unit: %1, from %2")
-                                           .arg(QLatin1StringView(unit.caption), column->label));
-            }
-            return;
-        }
-        // A redshift has no unit; a column "z" with a unit is something else
-        // (a height above the plane in pc, in one real table).
-        const ReadMeColumn* redshift = find([](const ReadMeColumn& c) {
-            return c.label == u"z" && c.unit == u"---" && isNumeric(c) &&
-                   c.explanation.contains(u"redshift", Qt::CaseInsensitive);
-        });
-        if (redshift && assign(Distance, {redshift})) {
-            m_layout.checked.push_back(setting("RB_DistU_z"));
-            m_layout.report.append(QStringLiteral("distance unit: redshift (z), from z"));
-        }
-    }
-
-    // --- spectral type and float value --------------------------------------
-
-    void mapSpectralType()
-    {
-        for (const char16_t* label : {u"SpType", u"SpT", u"Sp", u"MK"}) {
-            const ReadMeColumn* column = labelled(QStringView(label));
-            if (column && !isNumeric(*column)) {
-                assign(SpectralType, {column});
-                return;
-            }
-            if (column)
-                leave(column, QStringLiteral("a coded number, not a spectral type text"));
-        }
-    }
-
-    void mapFloatValue()
-    {
-        const ReadMeColumn* column = nullptr;
-        for (const char16_t* label : {u"Vmag", u"V", u"Gmag"}) {
-            column = find(
-                [label](const ReadMeColumn& c) { return c.label == QStringView(label) && isNumeric(c); });
-            if (column)
-                break;
-        }
-        if (!column)
-            column = find([](const ReadMeColumn& c) { return c.label.endsWith(u"mag") && isNumeric(c); });
-        if (column && assign(FloatValue, {column}))
-            m_layout.texts.emplace_back(setting("Ed_FloatV_Name"), column->label);
-    }
-
     const ReadMeBlock& m_block;
     std::vector<bool> m_used;
     std::vector<QString> m_left = std::vector<QString>(m_block.columns.size());
-    std::array<std::optional<std::pair<int, int>>, kMappedFields> m_ranges;
+    std::array<std::optional<std::pair<int, int>>, kMappedFieldCount> m_ranges;
+    std::array<bool, kMappedFieldCount> m_decided{};
     ColumnLayout m_layout;
 };
 

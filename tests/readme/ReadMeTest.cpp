@@ -3,12 +3,14 @@
 #include "../support/TestSupport.h"
 
 #include "readme/ColumnMapping.h"
+#include "readme/LabelRules.h"
 #include "readme/ReadMe.h"
 #include "run/ReadMeImport.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -202,6 +204,143 @@ TEST(ReadMeImport, SeveralBlocksNamingNoneAskAndChangeNothingWhenStopped)
               }),
               u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path(u"missing"_s)) +
                   u"\". No such file or directory"_s);
+}
+
+// One case per row of the README's table "The rule, in this order", in its
+// order: what the row says, shown on a block that only that row decides.
+struct RuleCase {
+    const char* name;
+    const char* columns; // the rows of a byte-by-byte description
+    const char16_t* report;
+};
+
+const RuleCase kRuleCases[] = {
+    {"Step1_NameTheFirstOfItsLabelsInAnyCase", " 1- 5 A5 --- ID Running number\n 7-12 I6 --- hd HD number\n",
+     u"lines to skip: 0\n"
+     u"Name <- hd (bytes 7-12)\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"left: ID (bytes 1-5): no field takes it"},
+    {"Step2_OtherNamesTakeNameWhenItIsNotTheName",
+     " 1- 6 I6 --- HD HD number\n 8-20 A13 --- Name Common name\n22-30 A9 --- Alias Alias\n",
+     u"lines to skip: 0\n"
+     u"Name <- HD (bytes 1-6)\n"
+     u"Other Names <- Name (bytes 8-20)\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"left: Alias (bytes 22-30): no field takes it"},
+    {"Step3_CoordinatesEquatorialOverGalactic",
+     " 1- 6 F6.2 deg GLON Galactic longitude\n 8-13 F6.2 deg GLAT Galactic latitude\n"
+     "15-22 F8.4 deg RAdeg Right ascension\n24-31 F8.4 deg DEdeg Declination\n",
+     u"lines to skip: 0\n"
+     u"RA (hours or degrees) <- RAdeg (bytes 15-22, deg)\n"
+     u"Dec degrees <- DEdeg (bytes 24-31, deg)\n"
+     u"coordinate system: Equatorial, RA Degrees, from RAdeg, DEdeg\n"
+     u"left: GLON (bytes 1-6, deg): another coordinate set was taken\n"
+     u"left: GLAT (bytes 8-13, deg): another coordinate set was taken"},
+    {"Step4_DistanceInALengthUnitNotAModulus",
+     " 1- 5 F5.2 mag Dist Distance modulus\n 7-12 F6.1 kpc d Distance\n",
+     u"lines to skip: 0\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"Distance <- d (bytes 7-12, kpc)\n"
+     u"distance unit: kiloparsecs (kpc), from d\n"
+     u"left: Dist (bytes 1-5, mag): another column gives the distance, or its unit mag is no distance "
+     u"unit the window knows"},
+    {"Step4_ParallaxTriedTogetherWithDistanceFirstColumnWins",
+     " 1- 6 F6.2 mas plx Parallax\n 8-13 F6.1 pc Dist Distance\n",
+     u"lines to skip: 0\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"Distance <- plx (bytes 1-6, mas)\n"
+     u"distance unit: parallax (mas), from plx\n"
+     u"left: Dist (bytes 8-13, pc): another column gives the distance, or its unit pc is no distance "
+     u"unit the window knows"},
+    {"Step5_RedshiftLabelledExactlyZ", " 1- 6 F6.4 --- Z Redshift\n 8-13 F6.4 --- z Redshift\n",
+     u"lines to skip: 0\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"Distance <- z (bytes 8-13)\n"
+     u"distance unit: redshift (z), from z\n"
+     u"left: Z (bytes 1-6): no field takes it"},
+    {"Step6_SpectralTypeATextNotACodedNumber",
+     " 1- 2 I2 --- SpType Coded spectral type\n 4- 8 A5 --- MK MK type\n",
+     u"lines to skip: 0\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"Spectral Type <- MK (bytes 4-8)\n"
+     u"left: SpType (bytes 1-2): a coded number, not a spectral type text"},
+    {"Step7_FloatValueTheFirstOfItsLabelsInExactCase",
+     " 1- 5 F5.2 mag vmag Visual magnitude\n 7-11 F5.2 mag V Visual magnitude\n",
+     u"lines to skip: 0\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"Float Value <- V (bytes 7-11, mag)\n"
+     u"left: vmag (bytes 1-5, mag): no field takes it"},
+    {"Step8_FloatValueTheFirstNumericColumnEndingInMag",
+     " 1- 4 A4 --- Bmag Flag\n 6-10 F5.2 mag Jmag J magnitude\n12-16 F5.2 mag Kmag K magnitude\n",
+     u"lines to skip: 0\n"
+     u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"Float Value <- Jmag (bytes 6-10, mag)\n"
+     u"left: Bmag (bytes 1-4): no field takes it\n"
+     u"left: Kmag (bytes 12-16, mag): no field takes it"},
+};
+
+class ReadMeRule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ReadMeRule, MapsTheBlockAsTheReadmeRowSays)
+{
+    const ReadMe readMe =
+        readText(QByteArray("Byte-by-byte Description of file: t.dat\n") + GetParam().columns);
+    EXPECT_EQ(mapColumns(readMe.blocks.front(), 0).report.join(u'\n'), QString::fromUtf16(GetParam().report));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadMeRule, testing::ValuesIn(kRuleCases),
+                         [](const testing::TestParamInfo<RuleCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A rule as the README's table shows it: step, field, how the labels are
+// chosen and which, letter case.
+QString shown(const QString& step, const QString& field, const QString& choice, const QStringList& labels,
+              const QString& letterCase)
+{
+    if (labels.isEmpty())
+        return step + u" | "_s + field;
+    return step + u" | "_s + field + u" | "_s + choice + u' ' + labels.join(u' ') + u" | "_s + letterCase;
+}
+
+QStringList rulesInTheReadme()
+{
+    const QStringList lines = QString::fromUtf8(readBytes(dataPath(u"../../README.md"_s))).split(u'\n');
+    const qsizetype header =
+        lines.indexOf(u"| step | field | labels | letter case | a column qualifies when |"_s);
+    static const QRegularExpression quoted(u"`([^`]*)`"_s);
+    QStringList rules;
+    for (qsizetype i = header + 2; header >= 0 && i < lines.size() && lines[i].startsWith(u'|'); ++i) {
+        const QStringList cells = lines[i].split(u'|');
+        // A note in parentheses after the labels explains them.
+        const QString labelsCell = cells[3].trimmed().section(u" ("_s, 0, 0);
+        QStringList labels;
+        for (const QRegularExpressionMatch& match : quoted.globalMatch(labelsCell))
+            labels.append(match.captured(1));
+        const QString choice = labelsCell.section(u'`', 0, 0).trimmed();
+        rules.append(shown(cells[1].trimmed(), cells[2].trimmed(), choice, labels, cells[4].trimmed()));
+    }
+    return rules;
+}
+
+QStringList rulesInTheCode()
+{
+    QStringList rules;
+    for (const LabelRule& rule : kLabelRules) {
+        const QString field = rule.field == MappedField::RaMain
+                                  ? u"coordinates"_s
+                                  : toQString(kMappedFieldNames[static_cast<std::size_t>(rule.field)]);
+        const QStringList labels = QStringView(rule.labels).toString().split(u' ', Qt::SkipEmptyParts);
+        rules.append(shown(QString::number(rule.step), field,
+                           rule.pick == Pick::FirstLabel ? u"the first of"_s : u"the first column labelled"_s,
+                           labels, rule.letterCase == Qt::CaseSensitive ? u"exact"_s : u"any"_s));
+    }
+    return rules;
+}
+
+TEST(ReadMeRuleTable, TheReadmeShowsTheRulesOfTheCodeInTheirOrder)
+{
+    EXPECT_EQ(rulesInTheReadme(), rulesInTheCode());
 }
 
 } // namespace
