@@ -24,6 +24,16 @@ double divisor(const SettingsModel& model, SettingId id, const QString& box, con
     });
 }
 
+// The checked unit; none when the group is left with none checked.
+const DistanceUnit* checkedDistanceUnit(const SettingsModel& model)
+{
+    for (const DistanceUnit& unit : kDistanceUnits) {
+        if (model.isChecked(unit.button))
+            return &unit;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 double ConvertDistance(double distance, const SettingsModel& model, const NumberFormat& format)
@@ -45,15 +55,6 @@ double ConvertDistance(double distance, const SettingsModel& model, const Number
         d = (d * kSpeedOfLightKmPerS) / hubbleConstant;
     }
     return d;
-}
-
-const DistanceUnit* checkedDistanceUnit(const SettingsModel& model)
-{
-    for (const DistanceUnit& unit : kDistanceUnits) {
-        if (model.isChecked(unit.button))
-            return &unit;
-    }
-    return nullptr;
 }
 
 bool readsParallax(const SettingsModel& model)

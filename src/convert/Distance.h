@@ -12,9 +12,6 @@ namespace astrolathe {
 // (km/s/Mpc) gives megaparsecs.
 inline constexpr double kSpeedOfLightKmPerS = 299792.458;
 
-// The checked distance unit, if any.
-const DistanceUnit* checkedDistanceUnit(const SettingsModel& model);
-
 // Whether the distance column holds parallaxes.
 bool readsParallax(const SettingsModel& model);
 

@@ -1,5 +1,6 @@
 #include "../support/TestSupport.h"
 
+#include "convert/CoordinateSystem.h"
 #include "convert/Coordinates.h"
 #include "convert/Distance.h"
 #include "convert/FormatFixed.h"
@@ -104,6 +105,20 @@ TEST(DistanceUnitText, FirstSelectedUnit)
     EXPECT_EQ(DistanceUnitText(model), u"Mpc");
     model.setChecked(setting("RB_DistU_z"), false);
     EXPECT_EQ(DistanceUnitText(model), u"ly") << "none selected: distances as read, in the default unit";
+}
+
+// The coordinates of a table with no system checked are converted as
+// equatorial hours, so they are equatorial.
+TEST(CoordinateSystem, OfTheCheckedButtonOrEquatorial)
+{
+    SettingsModel model;
+    EXPECT_EQ(coordinateSystem(model), CoordinateSystem::Equatorial);
+    model.setChecked(setting("RB_Gal"), true);
+    EXPECT_EQ(coordinateSystem(model), CoordinateSystem::Galactic);
+    model.setChecked(setting("RB_SuperGal"), true);
+    EXPECT_EQ(coordinateSystem(model), CoordinateSystem::Supergalactic);
+    model.setChecked(setting("RB_SuperGal"), false);
+    EXPECT_EQ(coordinateSystem(model), CoordinateSystem::Equatorial) << "none checked";
 }
 
 } // namespace
