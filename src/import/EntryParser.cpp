@@ -80,7 +80,8 @@ class Parser {
 public:
     Parser(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, const QString*& status,
            EntryParser::IntegerSettings& integers)
-        : m_entry(entry), m_model(model), m_format(format), m_status(status), m_integers(integers)
+        : m_entry(entry), m_model(model), m_format(format), m_status(status), m_integers(integers),
+          m_colorMethod(colorMethod(model)), m_system(coordinateSystem(model))
     {}
 
     void run()
@@ -95,7 +96,7 @@ public:
         parseFloatValue();
         parseString1();
         parseString2();
-        if (colorMethod(m_model) == ColorMethod::Default)
+        if (m_colorMethod == ColorMethod::Default)
             m_entry.Color = DefaultColor();
     }
 
@@ -185,7 +186,7 @@ private:
         return value;
     }
 
-    bool isEquatorial() const { return coordinateSystem(m_model) == CoordinateSystem::Equatorial; }
+    bool isEquatorial() const { return m_system == CoordinateSystem::Equatorial; }
 
     void parseName()
     {
@@ -245,7 +246,7 @@ private:
         if (const auto text = field(fieldDef("Ed_SpectraType_Start"))) {
             m_entry.SpectraType = RightTrim(*text);
             m_entry.Comment += QStringLiteral("; Spectral Type = ") + m_entry.SpectraType;
-            if (colorMethod(m_model) == ColorMethod::SpectralType)
+            if (m_colorMethod == ColorMethod::SpectralType)
                 m_entry.Color = ColorBySpectralType(m_entry.SpectraType);
             m_status = &messages().spectralType;
         }
@@ -258,7 +259,7 @@ private:
             const QStringView trimmed = rightTrimmedView(*text);
             m_entry.FloatV = toNumber(trimmed, m_format);
             appendValuePiece(m_entry.Comment, name, trimmed);
-            if (colorMethod(m_model) == ColorMethod::CustomFloatRange)
+            if (m_colorMethod == ColorMethod::CustomFloatRange)
                 m_entry.Color = ColorByCustomFloatRange(m_entry.FloatV, m_model, m_format);
             m_status = &messages().floatV;
         }
@@ -270,7 +271,7 @@ private:
         if (const auto text = field(fieldDef("Ed_String1_Start"))) {
             m_entry.String1 = RightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String1);
-            if (colorMethod(m_model) == ColorMethod::CustomString1)
+            if (m_colorMethod == ColorMethod::CustomString1)
                 m_entry.Color = ColorByCustomString1(m_entry.String1, m_model);
             m_status = &messages().string1;
         }
@@ -291,6 +292,8 @@ private:
     const NumberFormat& m_format;
     const QString*& m_status;
     EntryParser::IntegerSettings& m_integers;
+    const std::optional<ColorMethod> m_colorMethod;
+    const CoordinateSystem m_system;
     const FieldDef* m_field = nullptr;
 };
 
