@@ -1,10 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "app/ColumnPreview.h"
+#include "app/OptionsWindow.h"
 #include "app/PreviewContent.h"
 #include "app/QtPrompts.h"
 #include "app/SkyMapWindow.h"
 #include "app/WindowLayout.h"
+#include "convert/CoordinateSystem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,12 +89,18 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    m_options = new OptionsWindow(this);
+    m_options->setFont(font);
     createControls();
     createPreview();
     connectButtons();
     createShortcuts();
     setAcceptDrops(true);
-    m_model.addSettingObserver([this](SettingId id) { showSetting(id); });
+    m_model.addSettingObserver([this](SettingId id) {
+        showSetting(id);
+        showWhatApplies();
+    });
+    showWhatApplies();
     m_model.addLabelObserver([this](LabelId id) { showLabel(id); });
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     fitToScreen(screen ? screen->availableGeometry().size() : QSize(kWindowWidth, kWindowHeight));
@@ -139,6 +147,12 @@ void MainWindow::createControls()
     for (const ControlSpec& spec : layout) {
         QWidget* widget = createControl(spec, spec.parent ? created[*spec.parent] : m_form);
         widget->setObjectName(controlName(spec.control));
+        // A page begins the tab order of its own window; the tab widget places it.
+        if (std::holds_alternative<OptionsPage>(spec.control)) {
+            previousInTabOrder = nullptr;
+            created.push_back(widget);
+            continue;
+        }
         widget->setGeometry(spec.geometry);
         // Captions may reach over a neighbouring group box's border; they stay readable above it.
         if (!std::holds_alternative<GroupBox>(spec.control))
@@ -173,6 +187,7 @@ QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
             },
             [&](const CaptionLabel&) -> QWidget* { return new QLabel(spec.caption, parent); },
             [&](const GroupBox&) -> QWidget* { return new QGroupBox(spec.caption, parent); },
+            [&](const OptionsPage& page) -> QWidget* { return m_options->addPage(page.name, spec.caption); },
         },
         spec.control);
 }
@@ -252,6 +267,13 @@ void MainWindow::showSetting(SettingId id)
                m_settingControls[id.index]);
 }
 
+// Galactic and supergalactic coordinates have no equinox.
+void MainWindow::showWhatApplies()
+{
+    widgetOf(m_settingControls[setting("Ed_Equinox").index])
+        ->setEnabled(coordinateSystem(m_model) == CoordinateSystem::Equatorial);
+}
+
 // The preview fills the free band under the status labels. It follows the
 // input file, the skip count and every range box; a click in it fills the
 // Start or End box that has the focus.
@@ -293,6 +315,11 @@ void MainWindow::connectButtons()
             m_skyMap->showRun(skyDataOf(*result));
         else
             m_skyMap->showFailedRun();
+    });
+    connect(m_buttons[button("Bn_ImportOptions").index], &QPushButton::clicked, this, [this] {
+        m_options->show();
+        m_options->raise();
+        m_options->activateWindow();
     });
     connect(m_buttons[button("Bn_SkyMap").index], &QPushButton::clicked, this, [this] {
         m_skyMap->show();
@@ -339,6 +366,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_about->hide();
     m_skyMap->hide();
+    m_options->hide();
     event->accept();
 }
 

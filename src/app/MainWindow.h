@@ -24,6 +24,7 @@ class QRadioButton;
 
 namespace astrolathe {
 class ColumnPreview;
+class OptionsWindow;
 class SkyMapWindow;
 struct ControlSpec;
 } // namespace astrolathe
@@ -57,6 +58,8 @@ public:
     ColumnPreview& preview() { return *m_preview; }
     // The sky map of the last successful run; opened by "Sky Map".
     SkyMapWindow& skyMapWindow() { return *m_skyMap; }
+    // The settings added to the documented window; opened by "Import Options...".
+    OptionsWindow& optionsWindow() { return *m_options; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +79,8 @@ private:
     void createShortcuts();
     void connectButtons();
     void createPreview();
+    // Controls that apply only to some inputs are enabled only for those.
+    void showWhatApplies();
 
     bool isAboutShown() const override;
     void setAboutShown(bool shown) override;
@@ -88,6 +93,7 @@ private:
     AboutWindow* m_about;
     QWidget* m_form = nullptr;
     SkyMapWindow* m_skyMap = nullptr;
+    OptionsWindow* m_options = nullptr;
     ColumnPreview* m_preview = nullptr;
     std::vector<SettingControl> m_settingControls;
     std::vector<QLabel*> m_labelWidgets;

@@ -8,13 +8,14 @@
 
 namespace astrolathe {
 
-inline constexpr std::array<std::string_view, 6> kButtons = {
+inline constexpr std::array<std::string_view, 7> kButtons = {
     "Bn_EnterInputFile",
     "Bn_ReadColumnsFromReadMe",
     "Bn_SaveDataDescription",
     "Button2", // "About"
     "Bn_START",
     "Bn_SkyMap",
+    "Bn_ImportOptions",
 };
 
 // A button's position in kButtons.

@@ -19,6 +19,7 @@ struct NameOf {
     QString operator()(ButtonId id) const { return toQString(kButtons[id.index]); }
     QString operator()(const CaptionLabel& caption) const { return caption.name; }
     QString operator()(const GroupBox& group) const { return group.name; }
+    QString operator()(const OptionsPage& page) const { return page.name; }
 };
 
 class LayoutBuilder {
@@ -37,12 +38,16 @@ public:
     }
 
     // An edit box or a colour box.
-    void control(SettingId id, QRect geometry) { add(id, {}, geometry); }
+    void control(SettingId id, QRect geometry, std::optional<std::size_t> parent = {})
+    {
+        add(id, {}, geometry, parent);
+    }
 
     // A check box.
-    void control(SettingId id, const char* caption, int x, int y, int width)
+    void control(SettingId id, const char* caption, int x, int y, int width,
+                 std::optional<std::size_t> parent = {})
     {
-        add(id, QString::fromLatin1(caption), {x, y, width, kLabelHeight});
+        add(id, QString::fromLatin1(caption), {x, y, width, kLabelHeight}, parent);
     }
 
     // A label whose text the model holds.
@@ -53,9 +58,17 @@ public:
     {
         add(CaptionLabel{name}, text, {x, y, width, kLabelHeight});
     }
-    void caption(const char* name, const char* text, int x, int y, int width)
+    void caption(const char* name, const char* text, int x, int y, int width,
+                 std::optional<std::size_t> parent = {})
     {
-        caption(QString::fromLatin1(name), QString::fromLatin1(text), x, y, width);
+        add(CaptionLabel{QString::fromLatin1(name)}, QString::fromLatin1(text), {x, y, width, kLabelHeight},
+            parent);
+    }
+
+    // Returns the page's position in the layout, the parent of its controls.
+    std::size_t page(const char* name, const char* title)
+    {
+        return add(OptionsPage{QString::fromLatin1(name)}, QString::fromLatin1(title), {});
     }
 
     // Returns the group box's position in the layout, the parent of its radio buttons.
@@ -201,6 +214,7 @@ std::vector<ControlSpec> buildLayout()
              {24, 40, 56, 72, 88, 104});
     b.control(setting("ChBx_AddSun"), "Add Sun", 510, 474, 120);
     b.button(button("Bn_SkyMap"), "Sky Map", {510, 498, 120, 26});
+    b.button(button("Bn_ImportOptions"), "Import Options...", {640, 498, 120, 26});
 
     // Right column: the custom colour table.
     b.label(label("Lb_CustomColorTitle"), 770, 63, 345);
@@ -214,6 +228,19 @@ std::vector<ControlSpec> buildLayout()
         b.control(ids.low, {908, y, 100, kEditHeight});
         b.control(ids.high, {1012, y, 100, kEditHeight});
     }
+
+    // "Import Options": how the values of real catalogues are read.
+    const std::size_t catalogue = b.page("Pg_CatalogueValues", "Catalogue Values");
+    b.control(setting("ChBx_SkipBlankNumbers"), "Leave out objects with a blank value", 12, 12, 440,
+              catalogue);
+    b.control(setting("ChBx_DecSignApart"), "Sign may stand apart from the declination degrees", 12, 36, 440,
+              catalogue);
+    b.caption("Lb_Equinox", "Equinox of equatorial positions:", 12, 66, 210, catalogue);
+    b.control(setting("Ed_Equinox"), {226, 63, 80, kEditHeight}, catalogue);
+    b.caption("Lb_Equinox_Note", "J2000, B1950, J2015.5 or a year", 314, 66, 150, catalogue);
+    b.caption("Lb_DefaultDistance", "Distance when the table gives none:", 12, 96, 210, catalogue);
+    b.control(setting("Ed_DefaultDistance"), {226, 93, 80, kEditHeight}, catalogue);
+    b.caption("Lb_DefaultDistance_Note", "in the input distance unit", 314, 96, 150, catalogue);
 
     return b.take();
 }

@@ -23,11 +23,16 @@ struct CaptionLabel {
 struct GroupBox {
     QString name;
 };
+// A tab of the "Import Options" window, which holds the settings added to the
+// documented window; its caption is the tab's title.
+struct OptionsPage {
+    QString name;
+};
 
 // What a control of the main window is. A setting's control has the widget
 // class of the setting's kind; a label that the model writes shows the
 // model's text.
-using Control = std::variant<SettingId, LabelId, ButtonId, CaptionLabel, GroupBox>;
+using Control = std::variant<SettingId, LabelId, ButtonId, CaptionLabel, GroupBox, OptionsPage>;
 
 // One control of the main window: what it is, its caption, the group box it
 // sits in (its position in the layout; none for the window) and its place
@@ -54,7 +59,8 @@ inline constexpr QRect kPreviewBand{14, 570, 1114, 95};
 // the top strip from left to right, then the columns from the left, each top
 // to bottom (the run button and its report under the left two). Labels that a
 // run or a handler writes take their texts from the settings model instead of
-// a caption.
+// a caption. Then the pages of the "Import Options" window with their
+// controls, each page's in its own tab order.
 const std::vector<ControlSpec>& windowLayout();
 
 // Why a layout does not give every setting, every label of the model and

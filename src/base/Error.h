@@ -48,11 +48,17 @@ public:
     QString& details() { return m_details; }
     const QString& details() const { return m_details; }
 
+    // How to go on, where there is a way ("To import the other objects,
+    // check ..."): one line shown after the place.
+    QString& hint() { return m_hint; }
+    const QString& hint() const { return m_hint; }
+
 private:
     QString m_message;
     std::optional<FailurePlace> m_place;
     std::optional<SettingPlace> m_setting;
     QString m_details;
+    QString m_hint;
 };
 
 // Converts the text of a setting with `convert`; a failure it raises is told

@@ -228,6 +228,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return report(*failure);
     const std::optional<Failure> failure = catchFailure([&] {
         const ImportResult result = RunImport(model, folder, format);
+        for (const QString& line : result.leftOut)
+            err << "Left out: " << line << '\n';
         if (options.skyMap)
             writeSkyMap(result, *options.skyMap);
     });

@@ -22,12 +22,39 @@ QString valueText(const SettingsModel& model, SettingId id)
 
 // The value of a line: everything after the 29-character key, without trailing
 // characters whose code is 32 or less.
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
 QString valueOf(const QString& line)
 {
-    QStringView value = QStringView(line).mid(std::min(kKeyWidth, line.size()));
-    while (!value.isEmpty() && value.back().unicode() <= 32)
-        value.chop(1);
-    return value.toString();
+    return withoutTrailingBlanks(QStringView(line).mid(std::min(kKeyWidth, line.size()))).toString();
+}
+
+QString defaultValueText(const SettingDef& def)
+{
+    switch (def.kind) {
+    case SettingKind::Edit:
+        return toQString(def.defaultText);
+    case SettingKind::Radio:
+    case SettingKind::Check:
+        return def.defaultChecked ? QStringLiteral("true") : QStringLiteral("false");
+    case SettingKind::Combo:
+        return QStringLiteral("0");
+    }
+    return {};
+}
+
+// The number of settings in the group that begins at `first`.
+std::size_t groupSize(std::size_t first)
+{
+    std::size_t end = first + 1;
+    while (end < kSettings.size() && kSettings[end].sectionTitle.empty())
+        ++end;
+    return end - first;
 }
 
 } // namespace
@@ -68,15 +95,24 @@ std::vector<QString> descriptionValues(const QStringList& lines)
         const qsizetype at = next++;
         return at < lines.size() ? lines[at] : QString();
     };
-    for (std::size_t i = 0; i < kSettings.size(); ++i) {
-        if (i == kDocumentedSettingCount)
-            take(); // the banner of line 142
+    for (std::size_t i = 0; i < kDocumentedSettingCount; ++i) {
         if (!kSettings[i].sectionTitle.empty()) {
-            if (i < kDocumentedSettingCount)
-                take();
+            take();
             take();
         }
         values.push_back(valueOf(take()));
+    }
+    take(); // the banner of line 142
+    bool inPlace = true;
+    for (std::size_t i = kDocumentedSettingCount; i < kSettings.size(); ++i) {
+        if (!kSettings[i].sectionTitle.empty()) {
+            const qsizetype title = next++;
+            inPlace = inPlace && title + static_cast<qsizetype>(groupSize(i)) < lines.size() &&
+                      withoutTrailingBlanks(lines[title]) == toQString(kSettings[i].sectionTitle);
+        }
+        values.push_back(inPlace ? valueOf(take()) : defaultValueText(kSettings[i]));
+        if (!inPlace)
+            ++next;
     }
     return values;
 }

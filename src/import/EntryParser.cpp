@@ -71,26 +71,56 @@ bool beginsWithMinus(QStringView text)
     return i < text.size() && text[i] == u'-';
 }
 
+// A field with nothing but blanks in its columns.
+bool isBlank(QStringView text)
+{
+    return rightTrimmedView(text).isEmpty();
+}
+
 void appendValuePiece(QString& comment, const QString& name, QStringView value)
 {
     comment.append(u"; ").append(name).append(u" = ").append(value);
 }
 
+const QString kSkipBlankHint =
+    QStringLiteral("To import the other objects, check 'Leave out objects with a blank value'.");
+const QString kSignApartHint =
+    QStringLiteral("To read a sign that stands apart from the degrees, check 'Sign may stand apart from the "
+                   "degrees'.");
+
+// A numeric field of a line: off, blank (only when blank values are left
+// out), or its number.
+struct NumberCell {
+    enum State { Off, Blank, Number } state = Off;
+    double value = 0;
+
+    // The value of a minutes or seconds part: a blank one counts as 0.
+    std::optional<double> part() const
+    {
+        return state == Off ? std::nullopt : std::optional(state == Number ? value : 0.0);
+    }
+    std::optional<double> number() const { return state == Number ? std::optional(value) : std::nullopt; }
+};
+
 class Parser {
 public:
     Parser(ObjectEntry& entry, const SettingsModel& model, const NumberFormat& format, const QString*& status,
-           EntryParser::IntegerSettings& integers)
-        : m_entry(entry), m_model(model), m_format(format), m_status(status), m_integers(integers),
-          m_colorMethod(colorMethod(model)), m_system(coordinateSystem(model))
+           RunSettings& settings)
+        : m_entry(entry), m_model(model), m_format(format), m_status(status), m_settings(settings),
+          m_colorMethod(colorMethod(model)), m_system(coordinateSystem(model)),
+          m_skipBlanks(model.isChecked(setting("ChBx_SkipBlankNumbers")))
     {}
 
-    void run()
+    std::optional<LeftOut> run()
     {
+        if (m_skipBlanks && isBlank(m_entry.Line))
+            return LeftOut{};
         m_entry.Comment.clear();
         parseName();
         parseOtherNames();
         parseFirstCoordinate();
         parseSecondCoordinate();
+        convertEquinox();
         parseDistance();
         parseSpectralType();
         parseFloatValue();
@@ -98,6 +128,9 @@ public:
         parseString2();
         if (m_colorMethod == ColorMethod::Default)
             m_entry.Color = DefaultColor();
+        if (m_blankField)
+            return LeftOut{m_blankField};
+        return std::nullopt;
     }
 
     // Where the parse stands: the field being read and the line.
@@ -115,7 +148,7 @@ private:
     // while a run lasts, so a bad box fails at the first entry all the same.
     int integerSetting(SettingId id)
     {
-        std::optional<int>& cached = m_integers[static_cast<std::size_t>(id.index)];
+        std::optional<int>& cached = m_settings.integers[static_cast<std::size_t>(id.index)];
         if (!cached) {
             const QString box =
                 QStringLiteral("the %1 box of the row \"%2\"")
@@ -143,31 +176,49 @@ private:
         return r.cut(m_entry.Line);
     }
 
-    std::optional<double> numberField(const FieldDef& def, QStringView* text = nullptr)
+    NumberCell numberField(const FieldDef& def, QStringView* text = nullptr)
     {
         const std::optional<QStringView> cut = field(def);
         if (!cut)
-            return std::nullopt;
+            return {};
         if (text)
             *text = *cut;
-        return finiteNumber(*cut);
+        if (m_skipBlanks && isBlank(*cut))
+            return {NumberCell::Blank};
+        return {NumberCell::Number, finiteNumber(*cut)};
     }
 
-    // The number format reads INF and NAN, but no datafile may hold them.
+    // The number format reads INF and NAN, but no datafile may hold them. A
+    // blank field that stops the run says how to leave such lines out.
     double finiteNumber(QStringView text) const
     {
-        const double value = toNumber(text, m_format);
+        double value = 0;
+        try {
+            value = toNumber(text, m_format);
+        } catch (Error& error) {
+            if (isBlank(text))
+                error.hint() = kSkipBlankHint;
+            throw;
+        }
         if (!std::isfinite(value))
             throw Error(QStringLiteral("'%1' is not a finite number; the datafile holds only finite numbers")
                             .arg(text));
         return value;
     }
 
+    // A main part that is blank leaves the line out; the rest of the line is
+    // still read, so wrong text there stops the run all the same.
+    void noteBlank(const NumberCell& cell, const FieldDef& def)
+    {
+        if (cell.state == NumberCell::Blank && !m_blankField)
+            m_blankField = &def;
+    }
+
     // Catalogues mark unknown parallaxes with 0 or a blank; an infinite
     // distance is never written.
     double parallax(QStringView text) const
     {
-        const double value = toNumber(text, m_format);
+        const double value = toNumberWithHint(text);
         if (!(value > 0) || !std::isfinite(value))
             throw Error(QStringLiteral("'%1' is not a usable parallax: a parallax must be a positive number")
                             .arg(text));
@@ -207,38 +258,132 @@ private:
 
     void parseFirstCoordinate()
     {
-        const std::optional<double> main = numberField(fieldDef("Ed_RAH_Start"));
-        if (main)
+        const NumberCell main = numberField(fieldDef("Ed_RAH_Start"));
+        noteBlank(main, fieldDef("Ed_RAH_Start"));
+        if (main.state == NumberCell::Number)
             m_status = &messages().rah;
-        const std::optional<double> minutes = numberField(fieldDef("Ed_RAM_Start"));
-        const std::optional<double> seconds = numberField(fieldDef("Ed_RAS_Start"));
-        m_entry.RA = requireFinite(
-            ConvertFirstCoordinate(main, minutes, seconds, m_model.isChecked(setting("RB_Equ_RAD"))),
-            isEquatorial() ? u"right ascension" : u"longitude", fieldDef("Ed_RAH_Start"));
+        const NumberCell minutes = numberField(fieldDef("Ed_RAM_Start"));
+        const NumberCell seconds = numberField(fieldDef("Ed_RAS_Start"));
+        m_entry.RA =
+            requireFinite(ConvertFirstCoordinate(main.number(), minutes.part(), seconds.part(),
+                                                 m_model.isChecked(setting("RB_Equ_RAD"))),
+                          isEquatorial() ? u"right ascension" : u"longitude", fieldDef("Ed_RAH_Start"));
+        m_hasPosition = m_hasPosition || main.state != NumberCell::Off;
     }
 
     void parseSecondCoordinate()
     {
-        QStringView degreeText;
-        const std::optional<double> degrees = numberField(fieldDef("Ed_DecD_Start"), &degreeText);
-        if (degrees)
+        QStringView cut;
+        const NumberCell degrees = degreeField(cut);
+        noteBlank(degrees, fieldDef("Ed_DecD_Start"));
+        if (degrees.state == NumberCell::Number)
             m_status = &messages().decd;
-        const std::optional<double> minutes = numberField(fieldDef("Ed_DecM_Start"));
-        const std::optional<double> seconds = numberField(fieldDef("Ed_DecS_Start"));
+        const NumberCell minutes = numberField(fieldDef("Ed_DecM_Start"));
+        const NumberCell seconds = numberField(fieldDef("Ed_DecS_Start"));
+        const bool minus = beginsWithMinus(m_signApart ? QStringView(m_joinedDegrees) : cut);
         m_entry.Dec =
-            requireFinite(ConvertSecondCoordinate(degrees, minutes, seconds, beginsWithMinus(degreeText)),
+            requireFinite(ConvertSecondCoordinate(degrees.number(), minutes.part(), seconds.part(), minus),
                           isEquatorial() ? u"declination" : u"latitude", fieldDef("Ed_DecD_Start"));
+        m_hasPosition = m_hasPosition || degrees.state != NumberCell::Off;
+    }
+
+    // The declination degrees, with the sign joined to them when it may stand apart.
+    NumberCell degreeField(QStringView& cut)
+    {
+        const FieldDef& def = fieldDef("Ed_DecD_Start");
+        m_signApart = m_model.isChecked(setting("ChBx_DecSignApart"));
+        if (!m_signApart) {
+            try {
+                return numberField(def, &cut);
+            } catch (Error& error) {
+                if (error.hint().isEmpty() && joinSignAndDegrees(cut) != cut)
+                    error.hint() = kSignApartHint;
+                throw;
+            }
+        }
+        const std::optional<QStringView> text = field(def);
+        if (!text)
+            return {};
+        cut = *text;
+        if (m_skipBlanks && isBlank(*text))
+            return {NumberCell::Blank};
+        m_joinedDegrees = joinSignAndDegrees(*text);
+        return {NumberCell::Number, finiteNumber(m_joinedDegrees)};
+    }
+
+    // Positions of another equinox are moved to J2000; galactic and
+    // supergalactic coordinates have none.
+    void convertEquinox()
+    {
+        if (!isEquatorial() || !m_hasPosition)
+            return;
+        if (!m_settings.equinox) {
+            m_settings.equinox = convertSetting(
+                QStringLiteral("the box \"Equinox\""), m_model.text(setting("Ed_Equinox")),
+                [](const QString& text) {
+                    const std::optional<Equinox> equinox = parseEquinox(text);
+                    if (!equinox)
+                        throw Error(QStringLiteral("'%1' is not an equinox: write J2000, B1950, "
+                                                   "J2015.5, B1875 or a year")
+                                        .arg(text));
+                    return *equinox;
+                });
+        }
+        const EquatorialPosition position = toJ2000({m_entry.RA, m_entry.Dec}, *m_settings.equinox);
+        m_entry.RA = position.raHours;
+        m_entry.Dec = position.decDegrees;
+    }
+
+    // The distance of an object without one (field off, or blank), in the
+    // distance unit of the import; nothing when the box is empty.
+    std::optional<double> defaultDistance()
+    {
+        if (!m_settings.defaultDistance) {
+            const QString& text = m_model.text(setting("Ed_DefaultDistance"));
+            m_settings.defaultDistance =
+                text.trimmed().isEmpty()
+                    ? std::nullopt
+                    : std::optional(convertSetting(
+                          QStringLiteral("the box \"Distance when the table gives none\""), text,
+                          [this](const QString& value) {
+                              const double distance = toNumber(value, m_format);
+                              if (!(distance > 0) || !std::isfinite(distance))
+                                  throw Error(QStringLiteral("The distance when the table gives none '%1' is "
+                                                             "not a positive number")
+                                                  .arg(value));
+                              return distance;
+                          }));
+        }
+        return *m_settings.defaultDistance;
+    }
+
+    // The distance as read, in the unit of the column; nothing when it is
+    // blank (a parallax of 0 or below counts as blank: catalogues write
+    // 00000.0 for "not measured") and blank values are left out.
+    std::optional<double> readDistance(QStringView text)
+    {
+        const QStringView trimmed = rightTrimmedView(text);
+        if (m_skipBlanks && trimmed.isEmpty())
+            return std::nullopt;
+        if (!readsParallax(m_model))
+            return finiteNumber(trimmed);
+        if (m_skipBlanks && toNumber(trimmed, m_format) <= 0)
+            return std::nullopt;
+        return parallax(trimmed);
     }
 
     void parseDistance()
     {
-        if (const auto text = field(fieldDef("Ed_Dist_Start"))) {
-            const QStringView trimmed = rightTrimmedView(*text);
-            const double distance = readsParallax(m_model) ? parallax(trimmed) : finiteNumber(trimmed);
-            m_entry.Dist = requireFinite(ConvertDistance(distance, m_model, m_format), u"distance",
-                                         fieldDef("Ed_Dist_Start"));
+        const FieldDef& def = fieldDef("Ed_Dist_Start");
+        const std::optional<QStringView> text = field(def);
+        const std::optional<double> read = text ? readDistance(*text) : std::nullopt;
+        const std::optional<double> distance = read ? read : defaultDistance();
+        if (distance)
+            m_entry.Dist = requireFinite(ConvertDistance(*distance, m_model, m_format), u"distance", def);
+        if (read)
             m_status = &messages().distance;
-        }
+        else if (text && !distance)
+            noteBlank({NumberCell::Blank}, def);
     }
 
     void parseSpectralType()
@@ -257,11 +402,26 @@ private:
         const QString& name = m_model.text(setting("Ed_FloatV_Name"));
         if (const auto text = field(fieldDef("Ed_FloatV_Start"))) {
             const QStringView trimmed = rightTrimmedView(*text);
-            m_entry.FloatV = toNumber(trimmed, m_format);
+            m_entry.FloatVBlank = m_skipBlanks && trimmed.isEmpty();
+            if (!m_entry.FloatVBlank)
+                m_entry.FloatV = toNumberWithHint(trimmed);
             appendValuePiece(m_entry.Comment, name, trimmed);
             if (m_colorMethod == ColorMethod::CustomFloatRange)
-                m_entry.Color = ColorByCustomFloatRange(m_entry.FloatV, m_model, m_format);
+                m_entry.Color = m_entry.FloatVBlank
+                                    ? DefaultColor()
+                                    : ColorByCustomFloatRange(m_entry.FloatV, m_model, m_format);
             m_status = &messages().floatV;
+        }
+    }
+
+    double toNumberWithHint(QStringView text) const
+    {
+        try {
+            return toNumber(text, m_format);
+        } catch (Error& error) {
+            if (isBlank(text))
+                error.hint() = kSkipBlankHint;
+            throw;
         }
     }
 
@@ -291,10 +451,15 @@ private:
     const SettingsModel& m_model;
     const NumberFormat& m_format;
     const QString*& m_status;
-    EntryParser::IntegerSettings& m_integers;
+    RunSettings& m_settings;
     const std::optional<ColorMethod> m_colorMethod;
     const CoordinateSystem m_system;
+    const bool m_skipBlanks;
     const FieldDef* m_field = nullptr;
+    const FieldDef* m_blankField = nullptr; // the first blank field the line needs
+    bool m_hasPosition = false;
+    bool m_signApart = false;
+    QString m_joinedDegrees;
 };
 
 } // namespace
@@ -336,15 +501,30 @@ QString NameToLowerCase(QStringView name)
     return lowered;
 }
 
+QString joinSignAndDegrees(QStringView text)
+{
+    qsizetype sign = 0;
+    while (sign < text.size() && text[sign] == u' ')
+        ++sign;
+    if (sign == text.size() || (text[sign] != u'-' && text[sign] != u'+'))
+        return text.toString();
+    qsizetype digits = sign + 1;
+    while (digits < text.size() && text[digits] == u' ')
+        ++digits;
+    if (digits == text.size() || !text[digits].isDigit())
+        return text.toString();
+    return text.left(sign + 1).toString().append(text.mid(digits));
+}
+
 EntryParser::EntryParser(const SettingsModel& model, const NumberFormat& format)
     : m_model(model), m_format(format)
 {}
 
-void EntryParser::parse(ObjectEntry& entry, const QString*& status)
+std::optional<LeftOut> EntryParser::parse(ObjectEntry& entry, const QString*& status)
 {
-    Parser parser(entry, m_model, m_format, status, m_integers);
+    Parser parser(entry, m_model, m_format, status, m_settings);
     try {
-        parser.run();
+        return parser.run();
     } catch (Error& error) {
         error.place() = parser.place();
         throw;

@@ -7,6 +7,7 @@
 // test, so a bad box fails even for a field that is off.
 
 #include "base/Error.h"
+#include "convert/Equinox.h"
 #include "convert/NumberFormat.h"
 #include "import/ObjectTable.h"
 #include "settings/SettingsModel.h"
@@ -44,11 +45,28 @@ struct FieldDef;
 // shows it now, its boxes and the line (the run adds the line numbers).
 FailurePlace fieldPlace(const SettingsModel& model, const FieldDef& field, const QString& line);
 
+// "Sign may stand apart from the degrees": blanks between a leading sign and
+// the digits of a declination ("- 6", "+ 0") are dropped; other text is kept.
+QString joinSignAndDegrees(QStringView text);
+
+// Why a data line that reads gives no object, with "Leave out objects with a
+// blank value" checked: the line is empty or all blanks (no field), or a
+// field it needs is blank (the main coordinate parts, the distance without a
+// default distance).
+struct LeftOut {
+    const FieldDef* field = nullptr;
+};
+
+// The settings of a run that are converted once, when a line first needs them.
+struct RunSettings {
+    std::array<std::optional<int>, kSettingCount> integers;
+    std::optional<Equinox> equinox;
+    std::optional<std::optional<double>> defaultDistance;
+};
+
 // Parses the entries of one run, in order.
 class EntryParser {
 public:
-    using IntegerSettings = std::array<std::optional<int>, kSettingCount>;
-
     EntryParser(const SettingsModel& model, const NumberFormat& format);
 
     // Fills the entry's fields from its `Line`, builds its comment and applies
@@ -56,12 +74,14 @@ public:
     // After each item that parses, `status` points to the item's message.
     // Fails with the conversion error of the first setting or field that does
     // not convert; the error carries the field and the line as its place.
-    void parse(ObjectEntry& entry, const QString*& status);
+    // Every field of a line is read before the line is left out, so text that
+    // is there but wrong stops the run even on a line with a blank value.
+    std::optional<LeftOut> parse(ObjectEntry& entry, const QString*& status);
 
 private:
     const SettingsModel& m_model;
     const NumberFormat& m_format;
-    IntegerSettings m_integers;
+    RunSettings m_settings;
 };
 
 } // namespace astrolathe

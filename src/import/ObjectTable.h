@@ -24,6 +24,9 @@ struct ObjectEntry {
     QString String2;
     QString Color;
     QString Comment;
+    // The float value was blank and left blank: it takes no part in the
+    // gradient, and the object takes the default colour under a float method.
+    bool FloatVBlank = false;
 };
 
 using ObjectTable = std::vector<ObjectEntry>;

@@ -74,6 +74,14 @@ QString dataLineAndFileLine(const FailurePlace& place)
 
 QString describeWhere(const Error& error)
 {
+    const QString where = describePlaceOf(error);
+    if (error.hint().isEmpty())
+        return where;
+    return where.isEmpty() ? error.hint() : where + u'\n' + error.hint();
+}
+
+QString describePlaceOf(const Error& error)
+{
     if (!error.details().isEmpty())
         return error.details();
     if (const std::optional<SettingPlace>& setting = error.setting()) {

@@ -26,8 +26,11 @@ std::optional<Failure> catchFailure(const std::function<void()>& action);
 
 // Where a failure happened, for a person: the box whose text failed (after the
 // data line that first read it), or else the place in the table; empty when
-// the failure has neither.
+// the failure has neither. Then the error's hint, when it has one.
 QString describeWhere(const Error& error);
+
+// The same without the hint.
+QString describePlaceOf(const Error& error);
 
 // "Data line 2 (line 4 of the file)"; "... of the uncompressed table" for a compressed one.
 QString dataLineAndFileLine(const FailurePlace& place);

@@ -11,6 +11,7 @@
 #include "import/EntryParser.h"
 #include "import/Fields.h"
 #include "import/TableReader.h"
+#include "run/LeftOutReport.h"
 
 #include <QFile>
 
@@ -89,6 +90,8 @@ public:
         : m_model(model), m_parser(model, format), m_gradient(colorsByGradient(model))
     {}
 
+    const LeftOutReport& leftOut() const { return m_leftOut; }
+
     ObjectTable read(DataLineReader& lines)
     {
         const QString previousStatus = m_model.labelText(label("Lb_ReadStatus"));
@@ -120,10 +123,13 @@ private:
     {
         ObjectEntry entry;
         entry.Line = line;
-        m_parser.parse(entry, status);
+        if (const std::optional<LeftOut> leftOut = m_parser.parse(entry, status)) {
+            m_leftOut.add(*leftOut, lines.count());
+            return;
+        }
         // A bad line later on comes first: the parse of every line precedes
         // the gradient's check of the float values.
-        if (m_gradient && !m_nonFinite && !std::isfinite(entry.FloatV))
+        if (m_gradient && !m_nonFinite && !entry.FloatVBlank && !std::isfinite(entry.FloatV))
             m_nonFinite = locatedAtCurrentLine(nonFiniteFloatValue(entry, m_model), lines);
         entry.Line.clear();
         m_keptCharacters += keptCharacters(entry);
@@ -138,22 +144,32 @@ private:
     EntryParser m_parser;
     const bool m_gradient;
     ObjectTable m_objects;
+    LeftOutReport m_leftOut;
     qint64 m_keptCharacters = 0;
     std::optional<Error> m_failure;
     std::optional<Error> m_nonFinite;
 };
 
+// Objects whose float value was left blank take no part in the gradient and
+// keep the default colour.
 std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsModel& model)
 {
     if (!colorsByGradient(model))
         return std::nullopt;
     std::vector<double> values;
     values.reserve(table.size());
-    for (const ObjectEntry& entry : table)
-        values.push_back(entry.FloatV);
+    for (const ObjectEntry& entry : table) {
+        if (!entry.FloatVBlank)
+            values.push_back(entry.FloatV);
+    }
+    if (values.empty())
+        throw Error(QStringLiteral("No object has a float value, so the gradient has no limits: choose "
+                                   "another colour method"));
     GradientBins bins = BuildGradientBins(values, colorMethod(model) == ColorMethod::GradientPurpleLow);
     for (ObjectEntry& entry : table) {
-        if (std::optional<QString> color = ColorByGradient(entry.FloatV, bins))
+        if (entry.FloatVBlank)
+            entry.Color = DefaultColor();
+        else if (std::optional<QString> color = ColorByGradient(entry.FloatV, bins))
             entry.Color = std::move(*color);
     }
     return bins;
@@ -174,7 +190,8 @@ ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const Nu
                                     [](const QString& text) { return toInteger(text); });
     LineReader reader(*file, fullPath(path));
     DataLineReader lines(reader, skip);
-    ObjectTable table = TableScan(model, format).read(lines);
+    TableScan scan(model, format);
+    ObjectTable table = scan.read(lines);
     const std::optional<GradientBins> bins = colorByGradient(table, model);
 
     Utf8Lines datafile;
@@ -182,7 +199,7 @@ ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const Nu
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
     saveFile(folder.filePath(QString::fromLatin1(kDatafileName)), datafile.bytes());
     return {std::move(table), DistanceUnitText(model), coordinateSystem(model),
-            LegendColors(model, format, bins ? &*bins : nullptr)};
+            LegendColors(model, format, bins ? &*bins : nullptr), scan.leftOut().lines(model)};
 }
 
 } // namespace astrolathe

@@ -28,6 +28,9 @@ struct ImportResult {
     QString distanceUnit;
     CoordinateSystem coordinateSystem;
     QStringList legendColors;
+    // What was left out, a line per reason ("127 objects with a blank
+    // Distance (first: data lines 8, 19, 33, ...)"); empty when nothing was.
+    QStringList leftOut;
 };
 ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
 

@@ -53,7 +53,7 @@ constexpr SettingDef combo(std::string_view name, std::string_view sectionTitle 
 
 // The settings of the documented window, stored on lines 1 to 142.
 inline constexpr std::size_t kDocumentedSettingCount = 108;
-inline constexpr std::size_t kSettingCount = 110;
+inline constexpr std::size_t kSettingCount = 114;
 
 inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::edit("Ed_EnterInputFile", "", "########### DataFile Name, Scene Title ###########"),
@@ -155,6 +155,14 @@ inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::radio("RB_DistU_mas", RadioGroup::InputDistanceUnits, false,
                   "############ Parallax Distance Units #############"),
     detail::radio("RB_DistU_arcsec", RadioGroup::InputDistanceUnits, false),
+
+    // How the values of real catalogues are read: blank values, a sign apart
+    // from the declination degrees, an equinox other than J2000, and a
+    // distance for objects without one.
+    detail::check("ChBx_SkipBlankNumbers", false, "################ Catalogue Values ################"),
+    detail::check("ChBx_DecSignApart", false),
+    detail::edit("Ed_Equinox", "J2000"),
+    detail::edit("Ed_DefaultDistance", ""),
 }};
 
 #undef ASTROLATHE_CUSTOM_ROW

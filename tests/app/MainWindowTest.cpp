@@ -8,6 +8,7 @@
 #include "app/ColumnPreview.h"
 #include "app/ErrorDialog.h"
 #include "app/MainWindow.h"
+#include "app/OptionsWindow.h"
 #include "app/SkyMapWindow.h"
 #include "app/WindowLayout.h"
 
@@ -445,7 +446,8 @@ private slots:
             {"Bn_START", "Ed_SpectraType_Start"},
             {"Ed_LinesToSkip", "Bn_ReadColumnsFromReadMe"},
             {"ChBx_AddSun", "Bn_SkyMap"},
-            {"Bn_SkyMap", "CBx_CustomColor01"},
+            {"Bn_SkyMap", "Bn_ImportOptions"},
+            {"Bn_ImportOptions", "CBx_CustomColor01"},
             {"Ed_CustomColor01_High", "CBx_CustomColor02"},
         };
         for (const auto& [from, to] : steps)
@@ -689,6 +691,38 @@ private slots:
         QCOMPARE(prompts.errors.size(), 1);
         QCOMPARE(sky.picture()->data().objects.size(), 2u);
         QCOMPARE(sky.statusText(), u"The last run failed; the map shows the datafile written before it."_s);
+    }
+
+    // "Import Options...": the added settings in a window of their own, bound
+    // to the same model; the equinox box applies to equatorial input only.
+    void theImportOptionsWindowEditsTheModel()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        OptionsWindow& options = window.optionsWindow();
+        QVERIFY(!options.isVisible());
+        click(window, "Bn_ImportOptions");
+        QVERIFY(options.isVisible());
+        QVERIFY(options.isWindow());
+
+        auto* skip = options.findChild<QCheckBox*>(u"ChBx_SkipBlankNumbers"_s);
+        QVERIFY(skip);
+        QCOMPARE(skip->text(), u"Leave out objects with a blank value"_s);
+        skip->click();
+        QVERIFY(window.model().isChecked(setting("ChBx_SkipBlankNumbers")));
+        auto* equinox = options.findChild<QLineEdit*>(u"Ed_Equinox"_s);
+        QCOMPARE(equinox->text(), u"J2000"_s);
+        QTest::keyClicks(equinox, u"x"_s);
+        QCOMPARE(window.model().text(setting("Ed_Equinox")), u"J2000x"_s);
+        window.model().setText(setting("Ed_DefaultDistance"), u"100"_s);
+        QCOMPARE(options.findChild<QLineEdit*>(u"Ed_DefaultDistance"_s)->text(), u"100"_s);
+
+        QVERIFY(equinox->isEnabled());
+        window.model().setChecked(setting("RB_Gal"), true);
+        QVERIFY(!equinox->isEnabled());
+        window.model().setChecked(setting("RB_Equ_RAD"), true);
+        QVERIFY(equinox->isEnabled());
     }
 };
 

@@ -41,7 +41,8 @@ const FailureCase kCases[] = {
      kThreeLineCounts + u"Read Status Last Input Item: RAH OK\n"_s},
     {"BlankDistance", "A 10 +41    \n", kThreeLineRanges,
      u"'' is not a valid floating point value.\n"
-     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41    \n         ^^^\n"_s,
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41    \n         ^^^\n"
+     u"To import the other objects, check 'Leave out objects with a blank value'.\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = A 10 +41    \nLast Data Line = A 10 +41    \n"
      u"Read Status Last Input Item: DecD OK\n"_s},
     {"EndBoxOfAnOffField", kThreeLines, with(kThreeLineRanges, {u"Ed_String2_End=nine"_s}),
@@ -86,11 +87,36 @@ const FailureCase kCases[] = {
      u"  iconv -f LATIN1 -t UTF-8 old-file > new-file\n"
      u"when it is in Latin-1 (ISO 8859-1).\n"_s,
      kStartLabels},
+    // Catalogue values: the boxes fail like any other, and a sign apart from
+    // its degrees says how to read it.
+    {"BadEquinox", kThreeLines, with(kThreeLineRanges, {u"Ed_Equinox=FK4"_s}),
+     u"'FK4' is not an equinox: write J2000, B1950, J2015.5, B1875 or a year.\n"
+     u"Data line 1 (line 1 of the file): the box \"Equinox\" holds 'FK4'\n"_s,
+     kThreeLineCounts + u"Read Status Last Input Item: DecD OK\n"_s},
+    {"DefaultDistanceNotPositive", "A 10 +41\n",
+     with(kThreeLineRanges, {u"Ed_Dist_Start=0"_s, u"Ed_DefaultDistance=-5"_s}),
+     u"The distance when the table gives none '-5' is not a positive number.\n"
+     u"Data line 1 (line 1 of the file): the box \"Distance when the table gives none\" holds '-5'\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 10 +41\nLast Data Line = A 10 +41\n"
+     u"Read Status Last Input Item: DecD OK\n"_s},
+    {"SignApartFromTheDegrees", "A 10 - 6 1.5\n", kThreeLineRanges,
+     u"'- 6' is not a valid floating point value.\n"
+     u"Data line 1 (line 1 of the file), field \"Decl (Deg):\", columns 6 to 8:\nA 10 - 6 1.5\n     ^^^\n"
+     u"To read a sign that stands apart from the degrees, check 'Sign may stand apart from the degrees'.\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 10 - 6 1.5\nLast Data Line = A 10 - 6 1.5\n"
+     u"Read Status Last Input Item: RAH OK\n"_s},
+    {"WrongTextBesideABlankStillStops", "A    +4x 1.5\n",
+     with(kThreeLineRanges, {u"ChBx_SkipBlankNumbers=true"_s}),
+     u"'+4x' is not a valid floating point value.\n"
+     u"Data line 1 (line 1 of the file), field \"Decl (Deg):\", columns 6 to 8:\nA    +4x 1.5\n     ^^^\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A    +4x 1.5\nLast Data Line = A    +4x 1.5\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
     {"EmptyTableWithANumberField",
      "",
      {u"Ed_LinesToSkip=0"_s, u"Ed_RAH_Start=1"_s, u"Ed_RAH_End=2"_s},
      u"'' is not a valid floating point value.\nData line 1 (line 1 of the file), field \"RA (Hours/Deg):\", "
-     u"columns 1 to 2:\n\n(the line ends before column 1)\n"_s,
+     u"columns 1 to 2:\n\n(the line ends before column 1)\n"
+     u"To import the other objects, check 'Leave out objects with a blank value'.\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = \nLast Data Line = \nRead Status Last Input Item: Name OK\n"_s},
     // No infinite or not-a-number value is ever written into a datafile.
     {"InfiniteRightAscension",

@@ -1,7 +1,8 @@
 // Whole imports through the batch program, one folder per case under
 // tests/data/import: table.txt, settings.txt (one NAME=VALUE per line, as
-// --set takes them), expected.txt (the datafile, byte for byte) and
-// labels.txt (the four status labels).
+// --set takes them), expected.txt (the datafile, byte for byte),
+// labels.txt (the four status labels) and, where the run reports what it
+// left out, stderr.txt.
 
 #include "../support/BatchSupport.h"
 
@@ -29,7 +30,10 @@ TEST_P(GoldenImport, WritesTheExpectedDatafile)
     args << folder.path(u"table.txt"_s);
 
     const BatchResult result = runBatchCapturing(args);
-    EXPECT_EQ(result.err.toStdString(), "");
+    const QString expectedErr = QFile::exists(caseDir + u"/stderr.txt"_s)
+                                    ? QString::fromUtf8(readBytes(caseDir + u"/stderr.txt"_s))
+                                    : QString();
+    EXPECT_EQ(result.err.toStdString(), expectedErr.toStdString());
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.out.toStdString(),
               QString::fromUtf8(readBytes(caseDir + u"/labels.txt"_s)).toStdString());

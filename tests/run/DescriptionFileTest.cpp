@@ -1,6 +1,7 @@
 #include "../support/TestSupport.h"
 
 #include "base/Error.h"
+#include "description/DataFileDescription.h"
 #include "run/DescriptionFile.h"
 #include "run/Relabelling.h"
 
@@ -210,11 +211,11 @@ TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
               u"Cannot create file \""_s + path + u"\". Is a directory"_s);
 }
 
-TEST_F(DescriptionTest, LinesAfter145AreNeverRead)
+TEST_F(DescriptionTest, LinesAfterTheLastKnownOneAreNeverRead)
 {
     QStringList lines = freshDescriptionLines();
     lines.removeLast();
-    ASSERT_EQ(lines.size(), 145);
+    ASSERT_EQ(lines.size(), kDescriptionLineCount);
     for (int i = 0; i < 1000; ++i)
         lines.append(u"\xFF garbage"_s);
     QByteArray bytes = joinedLines(lines) + "\r\n\xFF\xFE invalid UTF-8";
@@ -259,6 +260,38 @@ TEST_F(DescriptionTest, ParallaxUnitsAreStoredAfterLine142)
     ReadDataFileDescription(loaded, tableFolder);
     EXPECT_TRUE(loaded.isChecked(setting("RB_DistU_arcsec")));
     EXPECT_FALSE(loaded.isChecked(setting("RB_DistU_mas")));
+}
+
+// An extension group is read only when the file holds all of it and its title
+// stands where it belongs; else it and every later group take their defaults,
+// whatever the window held before.
+TEST_F(DescriptionTest, AnExtensionGroupIsReadWholeAndInItsPlaceOrTakesItsDefaults)
+{
+    QStringList stored = freshDescriptionLines();
+    stored[145] = u"################ Catalogue Values ################   "_s; // trailing blanks do not count
+    stored[146] = u"ChBx_SkipBlankNumbers        true"_s;
+    stored[148] = u"Ed_Equinox                   B1950"_s;
+    stored[149] = u"Ed_DefaultDistance           100"_s;
+    const auto load = [&](const QStringList& lines) {
+        writeBytes(folder.path(u"cat.des"_s), joinedLines(lines));
+        model.setChecked(setting("ChBx_DecSignApart"), true);
+        model.setText(setting("Ed_Equinox"), u"B1875"_s);
+        ReadDataFileDescription(model, tableFolder);
+        return QStringList{model.isChecked(setting("ChBx_SkipBlankNumbers")) ? u"skip"_s : u"-"_s,
+                           model.isChecked(setting("ChBx_DecSignApart")) ? u"apart"_s : u"-"_s,
+                           model.text(setting("Ed_Equinox")), model.text(setting("Ed_DefaultDistance"))};
+    };
+    EXPECT_EQ(load(stored), (QStringList{u"skip"_s, u"-"_s, u"B1950"_s, u"100"_s}));
+
+    const QStringList defaults{u"-"_s, u"-"_s, u"J2000"_s, u""_s};
+    EXPECT_EQ(load(stored.mid(0, 149) << QString()), defaults) << "a group cut short";
+    EXPECT_EQ(load(stored.mid(0, 145) << QString()), defaults) << "written before the group";
+    QStringList moved = stored;
+    moved.insert(143, u"an extra line"_s);
+    EXPECT_EQ(load(moved), defaults) << "a title out of its place";
+    QStringList renamed = stored;
+    renamed[145] = u"################ Something Else ##################"_s;
+    EXPECT_EQ(load(renamed), defaults);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 TEST(SettingsList, CountsKindsAndGroups)
 {
-    // The documented window's 108, then the two parallax units.
+    // The documented window's 108, then the two parallax units and the catalogue values.
     int edits = 0, radios = 0, checks = 0, combos = 0;
     for (std::size_t i = 0; i < kDocumentedSettingCount; ++i) {
         edits += kSettings[i].kind == SettingKind::Edit;
@@ -23,9 +23,11 @@ TEST(SettingsList, CountsKindsAndGroups)
     EXPECT_EQ(radios, 20);
     EXPECT_EQ(checks, 3);
     EXPECT_EQ(combos, 17);
-    EXPECT_EQ(kSettings.size(), 110u);
+    EXPECT_EQ(kSettings.size(), 114u);
     EXPECT_EQ(kSettings[108].name, "RB_DistU_mas");
     EXPECT_EQ(kSettings[109].group, RadioGroup::InputDistanceUnits);
+    EXPECT_EQ(kSettings[110].name, "ChBx_SkipBlankNumbers");
+    EXPECT_EQ(kSettings[113].name, "Ed_DefaultDistance");
 }
 
 TEST(SettingsModel, FreshModelHoldsTheWindowDefaults)
