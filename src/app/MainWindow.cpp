@@ -235,7 +235,7 @@ MainWindow::SettingControl MainWindow::createSettingControl(SettingId id, const 
     case SettingKind::Combo: {
         QComboBox* combo = new FocusedWheelComboBox(parent);
         combo->setEditable(false);
-        for (std::string_view name : kColorNames)
+        for (std::string_view name : definition(id).choices)
             combo->addItem(toQString(name));
         connect(combo, &QComboBox::activated, this, [this, id](int index) { m_model.setIndex(id, index); });
         return combo;

@@ -242,6 +242,21 @@ std::vector<ControlSpec> buildLayout()
     b.control(setting("Ed_DefaultDistance"), {226, 93, 80, kEditHeight}, catalogue);
     b.caption("Lb_DefaultDistance_Note", "in the input distance unit", 314, 96, 150, catalogue);
 
+    // "Import Options": which objects to keep.
+    const std::size_t keep = b.page("Pg_ObjectsToKeep", "Objects to Keep");
+    b.caption("Lb_KeepFloatV", "Keep float values from", 12, 15, 150, keep);
+    b.control(setting("Ed_KeepFloatV_Low"), {166, 12, 70, kEditHeight}, keep);
+    b.caption("Lb_KeepFloatV_UpTo", "up to", 244, 15, 40, keep);
+    b.control(setting("Ed_KeepFloatV_High"), {288, 12, 70, kEditHeight}, keep);
+    b.caption("Lb_KeepDist", "Keep distances from", 12, 45, 150, keep);
+    b.control(setting("Ed_KeepDist_Low"), {166, 42, 70, kEditHeight}, keep);
+    b.caption("Lb_KeepDist_UpTo", "up to", 244, 45, 40, keep);
+    b.control(setting("Ed_KeepDist_High"), {288, 42, 70, kEditHeight}, keep);
+    b.caption("Lb_KeepDist_Note", "in the datafile's unit", 364, 45, 100, keep);
+    b.caption("Lb_KeepWhenMore", "When more than 5800 remain:", 12, 78, 150, keep);
+    b.control(setting("CBx_KeepWhenMore"), {166, 75, 260, kEditHeight}, keep);
+    b.caption("Lb_KeepNote", "An empty box is no limit; both ends are kept.", 12, 108, 440, keep);
+
     return b.take();
 }
 

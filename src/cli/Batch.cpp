@@ -108,12 +108,17 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
         return UsageError{QStringLiteral("--set %1: the value contains a line break").arg(name)};
     if (definition(*id).kind != SettingKind::Combo)
         return Assignment{*id, value};
-    const std::optional<int> color = colorIndexOf(value);
-    if (!color)
+    const std::optional<int> choice = choiceIndexOf(*id, value);
+    if (!choice) {
+        const qsizetype last = definition(*id).choices.size() - 1;
         return UsageError{
-            QStringLiteral("--set %1: \"%2\" is neither a colour name nor an index from 0 to 19")
-                .arg(text, value)};
-    return Assignment{*id, QString::number(*color)};
+            definition(*id).choiceByName
+                ? QStringLiteral("--set %1: \"%2\" is neither a colour name nor an index from 0 to %3")
+                      .arg(text, value, QString::number(last))
+                : QStringLiteral("--set %1: \"%2\" is not an index from 0 to %3")
+                      .arg(text, value, QString::number(last))};
+    }
+    return Assignment{*id, QString::number(*choice)};
 }
 
 // Everything before the import: steps that may fail without printing labels.
@@ -230,6 +235,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         const ImportResult result = RunImport(model, folder, format);
         for (const QString& line : result.leftOut)
             err << "Left out: " << line << '\n';
+        if (!result.kept.isEmpty())
+            err << "Kept: " << result.kept << '\n';
         if (options.skyMap)
             writeSkyMap(result, *options.skyMap);
     });

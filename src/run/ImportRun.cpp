@@ -10,7 +10,9 @@
 #include "datafile/LegendBlock.h"
 #include "import/EntryParser.h"
 #include "import/Fields.h"
+#include "import/ObjectSelection.h"
 #include "import/TableReader.h"
+#include "run/KeepRanges.h"
 #include "run/LeftOutReport.h"
 
 #include <QFile>
@@ -27,13 +29,6 @@ namespace {
 // bounded, so a table of very long lines with wide ranges cannot exhaust
 // memory: real catalogues keep a few hundred characters per object.
 constexpr qint64 kMaxKeptCharacters = qint64(32) << 20;
-
-QString tooManyDataLinesMessage()
-{
-    return QStringLiteral("The table has more than %1 data lines after the skipped lines; at most %1 objects "
-                          "fit in one datafile.")
-        .arg(kMaxDataLines);
-}
 
 void setCountLabels(SettingsModel& model, const DataLineReader& lines)
 {
@@ -68,58 +63,130 @@ Error nonFiniteFloatValue(const ObjectEntry& entry, const SettingsModel& model)
     return error;
 }
 
-qint64 keptCharacters(const ObjectEntry& entry)
-{
-    return entry.Name.size() + entry.OtherNames.size() + entry.SpectraType.size() + entry.String1.size() +
-           entry.String2.size() + entry.Color.size() + entry.Comment.size();
-}
-
 bool colorsByGradient(const SettingsModel& model)
 {
     const std::optional<ColorMethod> method = colorMethod(model);
     return method == ColorMethod::GradientPurpleLow || method == ColorMethod::GradientPurpleHigh;
 }
 
+// A field is read when its Start box is above 0 and its End box above its Start.
+bool isOn(const SettingsModel& model, const FieldDef& field)
+{
+    const std::optional<int> start = parseInteger(model.text(field.start));
+    const std::optional<int> end = parseInteger(model.text(field.end));
+    // Boxes that are not whole numbers fail at the first data line, naming the box.
+    return !start || !end || (*start > 0 && *end > *start);
+}
+
+// What a run keeps when more than 5800 objects remain, and what that needs.
+KeepWhenMore keepWhenMore(const SettingsModel& model, const KeepRanges& ranges)
+{
+    const auto rule = static_cast<KeepWhenMore>(model.index(setting("CBx_KeepWhenMore")));
+    const bool hasDistance = isOn(model, fieldDef("Ed_Dist_Start")) ||
+                             !model.text(setting("Ed_DefaultDistance")).trimmed().isEmpty();
+    const bool hasFloatValue = isOn(model, fieldDef("Ed_FloatV_Start"));
+    if ((rule == KeepWhenMore::Nearest || ranges.distance.isSet()) && !hasDistance)
+        throw Error(QStringLiteral("Objects are kept by their distance, but the table gives none: set the "
+                                   "columns of the distance, or keep them another way"));
+    if ((rule == KeepWhenMore::SmallestFloat || rule == KeepWhenMore::LargestFloat ||
+         ranges.floatValue.isSet()) &&
+        !hasFloatValue)
+        throw Error(QStringLiteral("Objects are kept by their float value, but the table gives none: set the "
+                                   "columns of the float value, or keep them another way"));
+    return rule;
+}
+
 // One pass over the table: every data line is counted, and parsed until the
-// first one that fails; the objects are kept, their lines are not. The
-// status label shows the last item that parsed, also when parsing fails;
-// nothing is painted while a run lasts, so it is written once at the end.
+// first one that fails; the objects are kept by the rules of "Objects to
+// keep", their lines are not. The status label shows the last item that
+// parsed, also when parsing fails; nothing is painted while a run lasts, so
+// it is written once at the end.
 class TableScan {
 public:
     TableScan(SettingsModel& model, const NumberFormat& format)
-        : m_model(model), m_parser(model, format), m_gradient(colorsByGradient(model))
+        : m_model(model), m_parser(model, format), m_gradient(colorsByGradient(model)),
+          m_ranges(keepRanges(model, format)), m_rule(keepWhenMore(model, m_ranges)), m_selection(m_rule),
+          // With the documented settings a table of more than 5800 data lines
+          // stops on its count, before any bad line is reported.
+          m_stopOnCount(m_rule == KeepWhenMore::Stop && !m_ranges.floatValue.isSet() &&
+                        !m_ranges.distance.isSet() && !model.isChecked(setting("ChBx_SkipBlankNumbers")))
     {}
-
-    const LeftOutReport& leftOut() const { return m_leftOut; }
 
     ObjectTable read(DataLineReader& lines)
     {
         const QString previousStatus = m_model.labelText(label("Lb_ReadStatus"));
         const QString* status = &previousStatus;
         while (const QString* line = lines.next()) {
-            // Past the capacity nothing more is parsed: the run will stop
-            // on the count, before any bad line is reported.
-            if (m_failure || lines.count() > kMaxDataLines)
+            if (m_failure || (m_stopOnCount && lines.count() > kMaxDataLines))
                 continue;
             try {
-                keep(*line, status, lines);
+                offer(*line, status, lines);
             } catch (Error& error) {
                 m_failure = locatedAtCurrentLine(std::move(error), lines);
             }
         }
-        if (lines.count() > kMaxDataLines)
-            throw Error(tooManyDataLinesMessage());
+        if (m_stopOnCount && lines.count() > kMaxDataLines)
+            throw Error(tooManyMessage(QStringLiteral("The table has %1 data lines after the skipped lines"),
+                                       lines.count()));
         setCountLabels(m_model, lines);
         m_model.setLabelText(label("Lb_ReadStatus"), *status);
         if (m_failure)
             throw *m_failure;
         if (m_nonFinite)
             throw *m_nonFinite;
-        return std::move(m_objects);
+        if (m_rule == KeepWhenMore::Stop && m_selection.overflowed())
+            throw Error(
+                tooManyMessage(QStringLiteral("%1 objects remain after the skipped lines, the blank values "
+                                              "and the ranges"),
+                               m_selection.offered()));
+        return m_selection.take();
+    }
+
+    QStringList leftOut() const { return m_leftOut.lines(m_model); }
+
+    // What "Objects to keep" chose, when it had to; empty otherwise.
+    QString kept(const QString& distanceUnit) const
+    {
+        if (!m_selection.overflowed() || m_rule == KeepWhenMore::Stop)
+            return {};
+        const QString of = QString::number(m_selection.offered());
+        const QString& floatName = m_model.text(setting("Ed_FloatV_Name"));
+        const std::optional<ObjectEntry>& last = m_selection.lastKept();
+        switch (m_rule) {
+        case KeepWhenMore::Nearest:
+            return QStringLiteral("the %1 nearest of %2 objects (farthest kept: %3 %4)")
+                .arg(QString::number(kMaxDataLines), of, QString::number(last->Dist), distanceUnit);
+        case KeepWhenMore::SmallestFloat:
+            return QStringLiteral("the %1 with the smallest %2 of %3 objects (largest kept: %4)")
+                .arg(QString::number(kMaxDataLines), floatName, of, QString::number(last->FloatV));
+        case KeepWhenMore::LargestFloat:
+            return QStringLiteral("the %1 with the largest %2 of %3 objects (smallest kept: %4)")
+                .arg(QString::number(kMaxDataLines), floatName, of, QString::number(last->FloatV));
+        case KeepWhenMore::Stop:
+        case KeepWhenMore::First:
+            break;
+        }
+        return QStringLiteral("the first %1 of %2 objects").arg(QString::number(kMaxDataLines), of);
     }
 
 private:
-    void keep(const QString& line, const QString*& status, const DataLineReader& lines)
+    static QString tooManyMessage(const QString& what, qint64 count)
+    {
+        return what.arg(count) +
+               QStringLiteral(
+                   "; at most %1 objects fit in a datafile. Choose which to keep under 'Objects to "
+                   "keep' (Import Options), or narrow the ranges")
+                   .arg(kMaxDataLines);
+    }
+
+    QString outside(const FieldDef& field, const KeepRange& range, SettingId low, SettingId high) const
+    {
+        const QString name = &field == &fieldDef("Ed_FloatV_Start") ? m_model.text(setting("Ed_FloatV_Name"))
+                                                                    : rowCaption(m_model, field);
+        return name + u' ' + range.text(m_model.text(low), m_model.text(high));
+    }
+
+    void offer(const QString& line, const QString*& status, const DataLineReader& lines)
     {
         ObjectEntry entry;
         entry.Line = line;
@@ -127,25 +194,38 @@ private:
             m_leftOut.add(*leftOut, lines.count());
             return;
         }
+        if (!m_ranges.floatValueHolds(entry)) {
+            m_leftOut.addOutside(outside(fieldDef("Ed_FloatV_Start"), m_ranges.floatValue,
+                                         setting("Ed_KeepFloatV_Low"), setting("Ed_KeepFloatV_High")),
+                                 lines.count());
+            return;
+        }
+        if (m_ranges.distance.isSet() && !m_ranges.distance.holds(entry.Dist)) {
+            m_leftOut.addOutside(outside(fieldDef("Ed_Dist_Start"), m_ranges.distance,
+                                         setting("Ed_KeepDist_Low"), setting("Ed_KeepDist_High")),
+                                 lines.count());
+            return;
+        }
         // A bad line later on comes first: the parse of every line precedes
         // the gradient's check of the float values.
         if (m_gradient && !m_nonFinite && !entry.FloatVBlank && !std::isfinite(entry.FloatV))
             m_nonFinite = locatedAtCurrentLine(nonFiniteFloatValue(entry, m_model), lines);
         entry.Line.clear();
-        m_keptCharacters += keptCharacters(entry);
-        if (m_keptCharacters > kMaxKeptCharacters)
+        m_selection.offer(std::move(entry), lines.count());
+        if (m_selection.keptCharacters() > kMaxKeptCharacters)
             throw Error(QStringLiteral("The objects' names, values and comments come to more than %1 "
                                        "characters: narrow the column ranges of the text fields")
                             .arg(kMaxKeptCharacters));
-        m_objects.push_back(std::move(entry));
     }
 
     SettingsModel& m_model;
     EntryParser m_parser;
     const bool m_gradient;
-    ObjectTable m_objects;
+    const KeepRanges m_ranges;
+    const KeepWhenMore m_rule;
+    ObjectSelection m_selection;
+    const bool m_stopOnCount;
     LeftOutReport m_leftOut;
-    qint64 m_keptCharacters = 0;
     std::optional<Error> m_failure;
     std::optional<Error> m_nonFinite;
 };
@@ -198,8 +278,9 @@ ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const Nu
     datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
     saveFile(folder.filePath(QString::fromLatin1(kDatafileName)), datafile.bytes());
-    return {std::move(table), DistanceUnitText(model), coordinateSystem(model),
-            LegendColors(model, format, bins ? &*bins : nullptr), scan.leftOut().lines(model)};
+    return {std::move(table),        DistanceUnitText(model),
+            coordinateSystem(model), LegendColors(model, format, bins ? &*bins : nullptr),
+            scan.leftOut(),          scan.kept(DistanceUnitText(model))};
 }
 
 } // namespace astrolathe

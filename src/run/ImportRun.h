@@ -31,6 +31,9 @@ struct ImportResult {
     // What was left out, a line per reason ("127 objects with a blank
     // Distance (first: data lines 8, 19, 33, ...)"); empty when nothing was.
     QStringList leftOut;
+    // What "Objects to keep" chose when more than 5800 remained ("the 5800
+    // nearest of 14882 objects (farthest kept: 123.4 Mpc)"); empty otherwise.
+    QString kept;
 };
 ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
 

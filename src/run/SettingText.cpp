@@ -20,14 +20,15 @@ void applySettingText(SettingsModel& model, SettingId id, const QString& text)
     }
 }
 
-std::optional<int> colorIndexOf(const QString& text)
+std::optional<int> choiceIndexOf(SettingId id, const QString& text)
 {
-    for (std::size_t i = 0; i < kColorNames.size(); ++i) {
-        if (text == toQString(kColorNames[i]))
+    const SettingDef& def = definition(id);
+    for (std::size_t i = 0; def.choiceByName && i < def.choices.size(); ++i) {
+        if (text == toQString(def.choices[i]))
             return static_cast<int>(i);
     }
     const std::optional<int> index = parseInteger(text);
-    if (index && *index >= 0 && *index < static_cast<int>(kColorNames.size()))
+    if (index && *index >= 0 && *index < static_cast<int>(def.choices.size()))
         return index;
     return std::nullopt;
 }

@@ -16,8 +16,9 @@ namespace astrolathe {
 // colour box's text is not a whole number; nothing changes then.
 void applySettingText(SettingsModel& model, SettingId id, const QString& text);
 
-// The entry of the colour list that a text names: a colour name as the list
-// spells it ("Red", "Dark Gray") or a whole number from 0 to 19.
-std::optional<int> colorIndexOf(const QString& text);
+// The entry of a combo box that a text names: a whole number from 0 to the
+// last entry, or for a colour box a colour name as the list spells it
+// ("Red", "Dark Gray").
+std::optional<int> choiceIndexOf(SettingId id, const QString& text);
 
 } // namespace astrolathe

@@ -5,8 +5,11 @@
 // ones added since, which the file keeps after its line 142. The model, the
 // description file and the window are all built from this list.
 
+#include "settings/ColorNames.h"
+
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace astrolathe {
@@ -24,7 +27,16 @@ struct SettingDef {
     // The description file opens a new section with a banner and this title
     // right before the setting; empty for settings inside a section.
     std::string_view sectionTitle = {};
+    // The entries of a combo box, by index; a colour box also takes its
+    // entries by name wherever a setting's text is given.
+    std::span<const std::string_view> choices = {};
+    bool choiceByName = false;
 };
+
+// "Objects to keep" when more than 5800 remain, by the index the description stores.
+inline constexpr std::array<std::string_view, 5> kKeepWhenMoreChoices = {
+    "stop", "the first 5800", "the 5800 nearest", "the 5800 with the smallest float value",
+    "the 5800 with the largest float value"};
 
 namespace detail {
 constexpr SettingDef edit(std::string_view name, std::string_view defaultText,
@@ -43,7 +55,12 @@ constexpr SettingDef check(std::string_view name, bool checked, std::string_view
 }
 constexpr SettingDef combo(std::string_view name, std::string_view sectionTitle = {})
 {
-    return {name, SettingKind::Combo, {}, false, RadioGroup::None, sectionTitle};
+    return {name, SettingKind::Combo, {}, false, RadioGroup::None, sectionTitle, kColorNames, true};
+}
+constexpr SettingDef choice(std::string_view name, std::span<const std::string_view> choices,
+                            std::string_view sectionTitle = {})
+{
+    return {name, SettingKind::Combo, {}, false, RadioGroup::None, sectionTitle, choices, false};
 }
 } // namespace detail
 
@@ -53,7 +70,7 @@ constexpr SettingDef combo(std::string_view name, std::string_view sectionTitle 
 
 // The settings of the documented window, stored on lines 1 to 142.
 inline constexpr std::size_t kDocumentedSettingCount = 108;
-inline constexpr std::size_t kSettingCount = 114;
+inline constexpr std::size_t kSettingCount = 119;
 
 inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::edit("Ed_EnterInputFile", "", "########### DataFile Name, Scene Title ###########"),
@@ -163,6 +180,15 @@ inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::check("ChBx_DecSignApart", false),
     detail::edit("Ed_Equinox", "J2000"),
     detail::edit("Ed_DefaultDistance", ""),
+
+    // Which objects a run keeps: value ranges (empty: no limit), the distance
+    // in the unit of the datafile's distances, and the choice when more than
+    // 5800 remain.
+    detail::edit("Ed_KeepFloatV_Low", "", "################ Objects To Keep #################"),
+    detail::edit("Ed_KeepFloatV_High", ""),
+    detail::edit("Ed_KeepDist_Low", ""),
+    detail::edit("Ed_KeepDist_High", ""),
+    detail::choice("CBx_KeepWhenMore", kKeepWhenMoreChoices),
 }};
 
 #undef ASTROLATHE_CUSTOM_ROW

@@ -71,7 +71,7 @@ int SettingsModel::index(SettingId id) const
 void SettingsModel::setIndex(SettingId id, int index)
 {
     assert(definition(id).kind == SettingKind::Combo);
-    if (index < 0 || index >= static_cast<int>(kColorNames.size()))
+    if (index < 0 || index >= static_cast<int>(definition(id).choices.size()))
         index = 0;
     if (m_values[id.index].index == index)
         return;
@@ -81,7 +81,7 @@ void SettingsModel::setIndex(SettingId id, int index)
 
 QString SettingsModel::colorName(SettingId id) const
 {
-    return toQString(kColorNames[static_cast<std::size_t>(index(id))]);
+    return toQString(definition(id).choices[static_cast<std::size_t>(index(id))]);
 }
 
 const QString& SettingsModel::labelText(LabelId id) const

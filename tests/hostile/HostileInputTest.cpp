@@ -216,7 +216,8 @@ TEST(HostileTable, AHundredMegabyteLine)
 #endif
 }
 
-TEST(HostileTable, TenMillionEmptyLinesStopAtTheFirstLineTooMany)
+// The run counts every line to say how many there are, in bounded memory.
+TEST(HostileTable, TenMillionEmptyLinesAreCountedAndStopTheRun)
 {
     ScratchFolder folder;
     writeBytes(folder.path(u"table.txt"_s), QByteArray(10'000'000, '\n'));
@@ -224,10 +225,9 @@ TEST(HostileTable, TenMillionEmptyLinesStopAtTheFirstLineTooMany)
     const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_s)); });
     std::printf("10 million empty lines: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(
-        readBytes(folder.path(u"message"_s)),
-        "The table has more than 5800 data lines after the skipped lines; at most 5800 objects fit in one "
-        "datafile.");
+    EXPECT_EQ(readBytes(folder.path(u"message"_s)),
+              "The table has 10000000 data lines after the skipped lines; at most 5800 objects fit in a "
+              "datafile. Choose which to keep under 'Objects to keep' (Import Options), or narrow the ranges");
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
     EXPECT_LT(run.seconds, 5.0);
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak

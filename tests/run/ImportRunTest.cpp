@@ -63,9 +63,10 @@ TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
     for (int i = 0; i < 5801; ++i)
         lines += "x\n";
     writeBytes(folder.path(u"table.txt"_s), lines);
-    EXPECT_EQ(failureOfRun(),
-              u"The table has more than 5800 data lines after the skipped lines; at most 5800 "
-              u"objects fit in one datafile.");
+    EXPECT_EQ(
+        failureOfRun(),
+        u"The table has 5801 data lines after the skipped lines; at most 5800 objects fit in a datafile. "
+        u"Choose which to keep under 'Objects to keep' (Import Options), or narrow the ranges");
     EXPECT_EQ(labels(model).front(), u"Number of Data Lines Read");
     EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)));
 }
@@ -94,6 +95,53 @@ TEST_F(ImportRunTest, AFolderNamedLikeTheDatafileCannotBeReplaced)
                                   QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)) +
                                   u"\". Is a directory"_s);
     EXPECT_TRUE(QFileInfo(folder.path(u"OUT_Galaxy.txt"_s)).isDir());
+}
+
+// 6003 stars "S00001  12.3  4.5": distances with many ties, magnitudes.
+QByteArray manyStars()
+{
+    QByteArray table;
+    for (int i = 1; i <= 6003; ++i)
+        table += QStringLiteral("S%1 %2 %3\n")
+                     .arg(i, 5, 10, QChar(u'0'))
+                     .arg((i * 37 % 1000) / 10.0, 5, 'f', 1)
+                     .arg((i % 50) / 10.0, 4, 'f', 1)
+                     .toUtf8();
+    return table;
+}
+
+// "Objects to keep": the ranges leave objects out and say so; of those that
+// remain, the chosen 5800 are kept and the choice is reported. The figures
+// come from sorting the whole table: 24 distances above 99.5, and the 5800th
+// smallest of the other 5979 is 96.6.
+TEST_F(ImportRunTest, ObjectsToKeepLeaveOutByRangeThenChooseTheNearest)
+{
+    writeBytes(folder.path(u"table.txt"_s), manyStars());
+    for (const auto& [name, text] : {std::pair{"Ed_Name_End", "6"}, std::pair{"Ed_Dist_Start", "8"},
+                                     std::pair{"Ed_Dist_End", "12"}, std::pair{"Ed_FloatV_Start", "14"},
+                                     std::pair{"Ed_FloatV_End", "17"}, std::pair{"Ed_KeepDist_High", "99.5"}})
+        model.setText(*SettingsModel::findSetting(QString::fromLatin1(name)), QString::fromLatin1(text));
+    model.setText(setting("Ed_Name_Start"), u"1"_s);
+    model.setChecked(setting("RB_DistU_pc"), true);
+    EXPECT_EQ(failureOfRun(),
+              u"5979 objects remain after the skipped lines, the blank values and the ranges; at "
+              u"most 5800 objects fit in a datafile. Choose which to keep under 'Objects to keep' "
+              u"(Import Options), or narrow the ranges");
+
+    model.setIndex(setting("CBx_KeepWhenMore"), 2);
+    const ImportResult result = RunImport(model, tableFolder, format);
+    EXPECT_EQ(result.leftOut, QStringList{u"24 objects outside Distance up to 99.5 (first: data lines 27, "
+                                          u"54, 81, ...)"_s});
+    EXPECT_EQ(result.kept, u"the 5800 nearest of 5979 objects (farthest kept: 96.6 pc)");
+    ASSERT_EQ(result.objects.size(), 5800u);
+    EXPECT_EQ(result.objects.front().Name, u"S00001") << "in table order";
+    EXPECT_EQ(labels(model).front(), u"Number of Data Lines Read = 6003");
+
+    // Choosing by a float value needs its column.
+    model.setIndex(setting("CBx_KeepWhenMore"), 3);
+    model.setText(setting("Ed_FloatV_Start"), u"0"_s);
+    EXPECT_EQ(failureOfRun(), u"Objects are kept by their float value, but the table gives none: set the "
+                              u"columns of the float value, or keep them another way");
 }
 
 } // namespace
