@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,8 +27,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace astrolathe;
@@ -36,7 +40,21 @@ using namespace astrolathe::test;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application starts, whatever locale this program was started
+    // in: numbers whose decimal separator is a regional comma (the locale need
+    // not be installed, Qt knows its numbers), everything else C.UTF-8. LC_ALL
+    // would override the numbers, so it goes.
+    static void initMain()
+    {
+        qunsetenv("LC_ALL");
+        qputenv("LANG", "C.UTF-8");
+        qputenv("LC_NUMERIC", "de_DE.UTF-8");
+    }
+
 private:
+    IsolatedSettings m_settings;
+
     template <typename T> T* control(MainWindow& window, const char* name)
     {
         T* widget = window.findChild<T*>(QString::fromLatin1(name));
@@ -79,6 +97,8 @@ private:
     QString text(MainWindow& window, const char* name) { return control<QLabel>(window, name)->text(); }
 
 private slots:
+    void init() { QSettings().clear(); } // no folder remembered from an earlier test
+
     void freshWindowShowsTheDefaults()
     {
         FakePrompts prompts;
@@ -266,8 +286,8 @@ private slots:
         QCOMPARE(title->text(), u"Openclusters"_s);
     }
 
-    // The tests run with a German LC_NUMERIC, whose decimal separator is a comma:
-    // the window reads and writes "." all the same, from the start.
+    // The tests run with a German LC_NUMERIC (initMain), whose decimal separator
+    // is a comma: the window reads and writes "." all the same, from the start.
     void numbersUseTheDecimalPointWhateverTheLocale()
     {
         QCOMPARE(QLocale::system().decimalPoint(), u","_s);
@@ -300,7 +320,7 @@ private slots:
         click(window, "Bn_START");
         QCOMPARE(prompts.errors.size(), 2);
         QVERIFY(prompts.errors[1].startsWith(u"Cannot open file \""_s));
-        QVERIFY(prompts.errors[1].endsWith(u"typed.txt\". No such file or directory."_s));
+        QVERIFY(prompts.errors[1].endsWith(u"typed.txt\". "_s + qt_error_string(ENOENT) + u'.'));
         QCOMPARE(text(window, "Lb_NumGalaxiesRead"), u"Number of Data Lines Read"_s);
     }
 
@@ -595,7 +615,15 @@ private slots:
         auto* box = dialog.findChild<QPlainTextEdit*>(u"ErrorDetails"_s);
         QVERIFY(box);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(QFontInfo(box->font()).fixedPitch());
+        // The system's fixed-width family, whose characters all advance alike
+        // (a machine's monospaced font need not call itself fixed pitch).
+        QCOMPARE(box->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        const QFontMetricsF metrics(box->font());
+        QString uneven;
+        for (const QChar c : details)
+            if (c != u'\n' && metrics.horizontalAdvance(c) != metrics.horizontalAdvance(u'^'))
+                uneven += c;
+        QCOMPARE(uneven, QString());
         QVERIFY(box->viewport()->width() >= QFontMetrics(box->font()).horizontalAdvance(QString(120, u'a')));
         QVERIFY(dialog.isSizeGripEnabled());
         QCOMPARE(dialog.findChild<QLabel*>(u"ErrorText"_s)->text(),

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
@@ -15,6 +19,9 @@ namespace {
 
 class WindowHandlersTest : public ::testing::Test {
 protected:
+    // No folder remembered from an earlier test.
+    void SetUp() override { QSettings().clear(); }
+
     QStringList coordinateLabels() const
     {
         QStringList texts;
@@ -238,7 +245,7 @@ TEST_F(WindowHandlersTest, AFailedSaveOnCloseKeepsTheWindowOpen)
     EXPECT_FALSE(handlers.close());
     EXPECT_EQ(prompts.errors,
               QStringList{u"Cannot create file \""_s + QDir::toNativeSeparators(folder.path(u"cat.des"_s)) +
-                          u"\". Is a directory."_s});
+                          u"\". "_s + qt_error_string(EISDIR) + u'.'});
     model.setText(setting("Ed_EnterInputFile"), QString());
     EXPECT_TRUE(handlers.close());
 }

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe {
@@ -121,10 +123,11 @@ protected:
 TEST_F(FileTest, OpenForReadingNamesTheFullPathAndReason)
 {
     EXPECT_EQ(test::failureOf([&] { openForReading(path(u"missing.txt"_s)); }),
-              u"Cannot open file \""_s + QDir::toNativeSeparators(path(u"missing.txt"_s)) +
-                  u"\". No such file or directory"_s);
+              u"Cannot open file \""_s + QDir::toNativeSeparators(path(u"missing.txt"_s)) + u"\". "_s +
+                  qt_error_string(ENOENT));
+    const QString folder = QDir::toNativeSeparators(dir.path());
     EXPECT_EQ(test::failureOf([&] { openForReading(dir.path()); }),
-              u"Cannot open file \""_s + QDir::toNativeSeparators(dir.path()) + u"\". Is a directory"_s);
+              u"Cannot open file \""_s + folder + u"\". "_s + qt_error_string(EISDIR));
 }
 
 TEST_F(FileTest, SaveFileWritesTheBytesAndReplacesAnOldFile)
@@ -145,8 +148,8 @@ TEST_F(FileTest, SaveFileRefusesAFolderOfThatName)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"OUT_Galaxy.txt"_s));
     EXPECT_EQ(test::failureOf([&] { saveFile(path(u"OUT_Galaxy.txt"_s), "x"); }),
-              u"Cannot create file \""_s + QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_s)) +
-                  u"\". Is a directory"_s);
+              u"Cannot create file \""_s + QDir::toNativeSeparators(path(u"OUT_Galaxy.txt"_s)) + u"\". "_s +
+                  qt_error_string(EISDIR));
 }
 
 TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOne)

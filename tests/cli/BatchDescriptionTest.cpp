@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
@@ -72,7 +74,7 @@ TEST(BatchDescription, AMissingGivenDescriptionFailsBeforeTheImport)
     const BatchResult result = runBatchCapturing({u"--des"_s, u"nope.des"_s, u"cat.txt"_s});
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.err, u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path(u"nope.des"_s)) +
-                              u"\". No such file or directory.\n"_s);
+                              u"\". "_s + qt_error_string(ENOENT) + u".\n"_s);
     EXPECT_EQ(result.out, u"");
     EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)));
 }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,14 @@ namespace astrolathe::test {
 namespace {
 
 const QByteArray kOldDatafile = "the datafile of an earlier run\r\n";
+
+// The time limits are those of an optimised build; AddressSanitizer's checks
+// (in CI's unoptimised build) make every run several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 10;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 // The fresh description with the table's name and no lines to skip.
 QByteArray tableDescription(int skip = 0)
@@ -229,7 +238,7 @@ TEST(HostileTable, TenMillionEmptyLinesAreCountedAndStopTheRun)
               "The table has 10000000 data lines after the skipped lines; at most 5800 objects fit in a "
               "datafile. Choose which to keep under 'Objects to keep' (Import Options), or narrow the ranges");
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
-    EXPECT_LT(run.seconds, 5.0);
+    EXPECT_LT(run.seconds, 5.0 * kSlowdown);
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
     EXPECT_LT(run.peakKiB, 64 * 1024) << "the file is never held whole";
 #endif
@@ -265,7 +274,7 @@ TEST(HostileDescription, AMillionLinesAreReadOnlyAsFarAsLine142)
     std::printf("description of a million lines: loaded and run in %.3f s\n", timer.elapsed() / 1000.0);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.startsWith(u"Number of Data Lines Read = 1\n"));
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 2000 * kSlowdown);
 }
 
 TEST(HostileDescription, IndexLinesFarOutOfRange)
@@ -302,8 +311,8 @@ TEST(HostileFiles, AFolderNamedLikeTheDatafile)
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"OUT_Galaxy.txt"_s));
     const BatchResult result =
         runBatchCapturing({u"--set"_s, u"Ed_LinesToSkip=0"_s, folder.path(u"table.txt"_s)});
-    EXPECT_EQ(result.err,
-              u"Cannot create file \""_s + folder.path(u"OUT_Galaxy.txt"_s) + u"\". Is a directory.\n"_s);
+    EXPECT_EQ(result.err, u"Cannot create file \""_s + folder.path(u"OUT_Galaxy.txt"_s) + u"\". "_s +
+                              qt_error_string(EISDIR) + u".\n"_s);
 }
 
 // Root may write anywhere, so the permission cases run in a child that has
@@ -352,7 +361,7 @@ TEST_F(PermissionTest, AFolderWithoutWritePermission)
 {
     chmod(tables.toLocal8Bit().constData(), 0555);
     EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_s); }),
-              u"Cannot create file \""_s + datafilePath() + u"\". Permission denied"_s);
+              u"Cannot create file \""_s + datafilePath() + u"\". "_s + qt_error_string(EACCES));
     EXPECT_EQ(readBytes(datafilePath()), kOldDatafile);
     EXPECT_EQ(QDir(tables).entryList(QDir::Files).size(), 2) << "nothing written beside the table";
 
@@ -361,7 +370,7 @@ TEST_F(PermissionTest, AFolderWithoutWritePermission)
                   writeBytes(root + u"/message"_s, saved.err.toUtf8());
                   return saved.code;
               }),
-              u"Cannot create file \""_s + tables + u"/table.des\". Permission denied.\n"_s);
+              u"Cannot create file \""_s + tables + u"/table.des\". "_s + qt_error_string(EACCES) + u".\n"_s);
     EXPECT_FALSE(QFile::exists(tables + u"/table.des"_s));
 }
 
@@ -369,7 +378,7 @@ TEST_F(PermissionTest, AReadOnlyDatafile)
 {
     chmod(datafilePath().toLocal8Bit().constData(), 0444);
     EXPECT_EQ(messageOfRun([this] { return importIn(tables, root + u"/message"_s); }),
-              u"Cannot create file \""_s + datafilePath() + u"\". Permission denied"_s);
+              u"Cannot create file \""_s + datafilePath() + u"\". "_s + qt_error_string(EACCES));
     EXPECT_EQ(readBytes(datafilePath()), kOldDatafile);
 }
 
@@ -398,7 +407,8 @@ TEST(FullDisk, ASmallFileSystemFillsUp)
     unmountOnThrow.dismiss();
     EXPECT_TRUE(unmount()) << "the small file system could not be unmounted: " << std::strerror(errno);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(readBytes(folder.path(u"message"_s)), "Stream write error: No space left on device");
+    EXPECT_EQ(QString::fromUtf8(readBytes(folder.path(u"message"_s))),
+              u"Stream write error: "_s + qt_error_string(ENOSPC));
     EXPECT_EQ(datafile, kOldDatafile);
     EXPECT_EQ(files, (QStringList{u"OUT_Galaxy.txt"_s, u"table.txt"_s})) << "no partial or temporary file";
 }
@@ -415,7 +425,8 @@ TEST(FullDisk, AFileSizeLimitStopsTheWrite)
         return importIn(folder.path(), folder.path(u"message"_s));
     });
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(readBytes(folder.path(u"message"_s)), "Stream write error: File too large");
+    EXPECT_EQ(QString::fromUtf8(readBytes(folder.path(u"message"_s))),
+              u"Stream write error: "_s + qt_error_string(EFBIG));
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
         << "table, datafile, message";
@@ -443,12 +454,13 @@ protected:
         ASSERT_EQ(symlink(target.toLocal8Bit().constData(), path(name).toLocal8Bit().constData()), 0);
     }
 
-    // The batch program's first line on stderr; it must end within a second.
+    // The batch program's first line on stderr; it must end within a second
+    // (of an optimised build).
     QString firstErrorLine(const QStringList& args) const
     {
         const ChildRun run = batchProcess(args, path(u"err"_s));
         EXPECT_EQ(run.code, 1);
-        EXPECT_LT(run.seconds, 1.0);
+        EXPECT_LT(run.seconds, 1.0 * kSlowdown);
         return QString::fromUtf8(readBytes(path(u"err"_s))).section(u'\n', 0, 0);
     }
 
@@ -529,7 +541,8 @@ TEST_F(SpecialFileTest, LinksAreFollowedToRegularFilesOnly)
     ASSERT_TRUE(QFile::remove(path(u"OUT_Galaxy.txt"_s)));
     makeLink(u"OUT_Galaxy.txt"_s, path(u"elsewhere"_s));
     EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_LinesToSkip=0"_s, table}),
-              u"Cannot create file \""_s + path(u"OUT_Galaxy.txt"_s) + u"\". Is a directory."_s);
+              u"Cannot create file \""_s + path(u"OUT_Galaxy.txt"_s) + u"\". "_s + qt_error_string(EISDIR) +
+                  u'.');
     EXPECT_TRUE(QFileInfo(path(u"elsewhere/pipe"_s)).exists() &&
                 !QFileInfo(path(u"elsewhere/pipe"_s)).isFile());
 }
@@ -556,7 +569,8 @@ TEST_F(SpecialFileTest, ATableThatCannotBeReachedSaysWhy)
     EXPECT_EQ(firstErrorLine({path(u"no-such-table.txt"_s)}), u"File does not exist.");
     EXPECT_EQ(firstErrorLine({folder.path()}), u"File does not exist.") << "a folder";
     const QString longName = path(QString(300, u'x'));
-    EXPECT_EQ(firstErrorLine({longName}), u"Cannot open file \""_s + longName + u"\". File name too long."_s);
+    EXPECT_EQ(firstErrorLine({longName}),
+              u"Cannot open file \""_s + longName + u"\". "_s + qt_error_string(ENAMETOOLONG) + u'.');
 }
 
 // Sparse files of 32 GiB without a line break, as table and as description:

@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
@@ -202,8 +204,8 @@ TEST(ReadMeImport, SeveralBlocksNamingNoneAskAndChangeNothingWhenStopped)
                   readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"missing"_s),
                                         [](const QStringList&) { return std::nullopt; });
               }),
-              u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path(u"missing"_s)) +
-                  u"\". No such file or directory"_s);
+              u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path(u"missing"_s)) + u"\". "_s +
+                  qt_error_string(ENOENT));
 }
 
 // One case per row of the README's table "The rule, in this order", in its

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
@@ -205,10 +207,10 @@ TEST_F(DescriptionTest, AFolderOfThatNameCannotBeOpenedOrReplaced)
     const QString path = QDir::toNativeSeparators(folder.path(u"cat.des"_s));
     model.setText(setting("Ed_LinesToSkip"), u"9"_s);
     EXPECT_EQ(failureOf([this] { ReadDataFileDescription(model, tableFolder); }),
-              u"Cannot open file \""_s + path + u"\". Is a directory"_s);
+              u"Cannot open file \""_s + path + u"\". "_s + qt_error_string(EISDIR));
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
     EXPECT_EQ(failureOf([this] { WriteDataFileDescription(model, tableFolder); }),
-              u"Cannot create file \""_s + path + u"\". Is a directory"_s);
+              u"Cannot create file \""_s + path + u"\". "_s + qt_error_string(EISDIR));
 }
 
 TEST_F(DescriptionTest, LinesAfterTheLastKnownOneAreNeverRead)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
@@ -48,13 +50,13 @@ TEST_F(ImportRunTest, AFailedOpenKeepsThePreviousRunsLabels)
 
     model.setText(setting("Ed_EnterInputFile"), u"gone.txt"_s);
     EXPECT_EQ(failureOfRun(), u"Cannot open file \""_s +
-                                  QDir::toNativeSeparators(folder.path(u"gone.txt"_s)) +
-                                  u"\". No such file or directory"_s);
+                                  QDir::toNativeSeparators(folder.path(u"gone.txt"_s)) + u"\". "_s +
+                                  qt_error_string(ENOENT));
     EXPECT_EQ(labels(model), afterFirstRun);
 
     model.setText(setting("Ed_EnterInputFile"), QString());
     EXPECT_EQ(failureOfRun(), u"Cannot open file \""_s + QDir::toNativeSeparators(folder.path() + u'/') +
-                                  u"\". No such file or directory"_s);
+                                  u"\". "_s + qt_error_string(ENOENT));
 }
 
 TEST_F(ImportRunTest, MoreThanTheCapacityWritesNothingAndKeepsTheLabels)
@@ -92,8 +94,8 @@ TEST_F(ImportRunTest, AFolderNamedLikeTheDatafileCannotBeReplaced)
     writeBytes(folder.path(u"table.txt"_s), "one\n");
     ASSERT_TRUE(QDir().mkdir(folder.path(u"OUT_Galaxy.txt"_s)));
     EXPECT_EQ(failureOfRun(), u"Cannot create file \""_s +
-                                  QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)) +
-                                  u"\". Is a directory"_s);
+                                  QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)) + u"\". "_s +
+                                  qt_error_string(EISDIR));
     EXPECT_TRUE(QFileInfo(folder.path(u"OUT_Galaxy.txt"_s)).isDir());
 }
 

@@ -2,6 +2,9 @@
 
 #include "base/Error.h"
 
+#include <QCoreApplication>
+#include <QSettings>
+
 #include <stdexcept>
 
 namespace astrolathe::test {
@@ -34,6 +37,16 @@ QString failureOf(const std::function<void()>& action)
 QString dataPath(const QString& relative)
 {
     return QStringLiteral(ASTROLATHE_TEST_DATA "/") + relative;
+}
+
+IsolatedSettings::IsolatedSettings()
+    : m_folder(QDir::tempPath() + QStringLiteral("/astrolathe-test-settings-XXXXXX"))
+{
+    if (!m_folder.isValid())
+        throw std::runtime_error("cannot make a folder for the settings: " +
+                                 m_folder.errorString().toStdString());
+    QCoreApplication::setOrganizationName(QStringLiteral("Astrolathe Tests"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
 }
 
 QStringList freshDescriptionLines()

@@ -37,6 +37,20 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Held by every test program from its start to its end: what Qt keeps as
+// settings (the window remembers the folder of the last table) goes to a
+// folder of the program's own, removed when it ends, never to the user's
+// configuration; programs running side by side share nothing there.
+class IsolatedSettings {
+public:
+    IsolatedSettings();
+    IsolatedSettings(const IsolatedSettings&) = delete;
+    IsolatedSettings& operator=(const IsolatedSettings&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // Sets custom colour row `row` (1 to 17): its colour by index, its Low and High texts.
 void setCustomRow(SettingsModel& model, int row, int color, const QString& low, const QString& high);
 
