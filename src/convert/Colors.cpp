@@ -58,7 +58,13 @@ QString ColorByCustomFloatRange(double value, const SettingsModel& model, const 
         const CustomColorRow row = customColorRow(r);
         if (!isActive(model, row))
             continue;
-        const auto number = [&format](const QString& text) { return toNumber(text, format); };
+        // The limits are written into the legend, so they must be finite.
+        const auto number = [&format](const QString& text) {
+            const double limit = toNumber(text, format);
+            if (!std::isfinite(limit))
+                throw Error(QStringLiteral("'%1' is not a finite number; a limit must be one").arg(text));
+            return limit;
+        };
         const double low = convertSetting(QStringLiteral("the Low box of custom colour row %1").arg(r),
                                           model.text(row.low), number);
         const double high = convertSetting(QStringLiteral("the High box of custom colour row %1").arg(r),
@@ -96,15 +102,16 @@ GradientBins BuildGradientBins(const std::vector<double>& values, bool purpleLow
     for (int j = 0; j <= 7; ++j)
         edges[j] = minimum + j * width;
     // Values near the largest doubles overflow that arithmetic although they
-    // are finite; the edges are then worked out on halves, and the top edge,
-    // 2 % above the maximum, stops at the largest double.
+    // are finite; the edges are then worked out on quarters (a half of the
+    // widest range, times 1.02, still overflows), and the top edge, 2 % above
+    // the maximum, stops at the largest double.
     if (std::isfinite(minimum) && std::isfinite(maximum) &&
         !std::all_of(edges.begin(), edges.end(), [](double edge) { return std::isfinite(edge); })) {
-        const double halfRange = maximum / 2 - minimum / 2;
-        const double halfWidth = (halfRange + halfRange * 0.02) / 7;
+        const double quarterRange = maximum / 4 - minimum / 4;
+        const double quarterWidth = (quarterRange + quarterRange * 0.02) / 7;
         constexpr double largest = std::numeric_limits<double>::max();
         for (int j = 0; j <= 7; ++j)
-            edges[j] = std::clamp(2 * (minimum / 2 + j * halfWidth), -largest, largest);
+            edges[j] = std::clamp(4 * (minimum / 4 + j * quarterWidth), -largest, largest);
     }
     GradientBins bins;
     for (int j = 0; j < 7; ++j) {

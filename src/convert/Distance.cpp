@@ -12,14 +12,17 @@ namespace astrolathe {
 namespace {
 
 // A divisor of the distances (h, or the Hubble constant of a redshift) that is
-// zero or not finite would write INF or NAN: it fails, naming its box.
+// zero or not finite would write INF or NAN, and a negative one negative
+// distances: it fails, naming its box.
 double divisor(const SettingsModel& model, SettingId id, const QString& box, const QString& failure,
                const std::function<double(const QString&)>& toValue)
 {
     return convertSetting(box, model.text(id), [&](const QString& text) {
         const double value = toValue(text);
-        if (value == 0 || !std::isfinite(value))
-            throw Error(failure.arg(text, value == 0 ? u"zero" : u"not a finite number"));
+        if (!(value > 0) || !std::isfinite(value))
+            throw Error(failure.arg(text, value == 0  ? u"zero"
+                                          : value < 0 ? u"negative"
+                                                      : u"not a finite number"));
         return value;
     });
 }

@@ -45,7 +45,8 @@ SkySummary summarize(const SkyData& data)
     summary.maximum = distances.back();
     const std::size_t middle = distances.size() / 2;
     summary.median =
-        distances.size() % 2 ? distances[middle] : (distances[middle - 1] + distances[middle]) / 2;
+        // Halves first: two distances near the largest double would overflow their sum.
+        distances.size() % 2 ? distances[middle] : distances[middle - 1] / 2 + distances[middle] / 2;
 
     std::vector<double> positive;
     for (double d : distances) {

@@ -153,6 +153,23 @@ const FailureCase kCases[] = {
      u"Data line 2 (line 2 of the file), field \"Float Value\", columns 3 to 5:\nB NaN\n  ^^^\n"_s,
      u"Number of Data Lines Read = 2\nFirst Data Line = A 1.5\nLast Data Line = B NaN\n"
      u"Read Status Last Input Item: FloatV OK\n"_s},
+    {"NegativeH",
+     "A 10\n",
+     {u"Ed_LinesToSkip=0"_s, u"ChBx_DimensionlessHParameter=true"_s, u"Ed_DimensionlessHParameter=-1"_s,
+      u"Ed_Dist_Start=3"_s, u"Ed_Dist_End=4"_s},
+     u"The h value '-1' is negative: the distances cannot be divided by it.\n"
+     u"Data line 1 (line 1 of the file): the box \"h value =\" holds '-1'\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 10\nLast Data Line = A 10\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
+    // The custom limits are written into the legend: they must be finite.
+    {"InfiniteCustomLimit",
+     "A 1.5\n",
+     {u"Ed_LinesToSkip=0"_s, u"RB_CSph_CustomRange_FloatV=true"_s, u"CBx_CustomColor01=Red"_s,
+      u"Ed_CustomColor01_High=INF"_s, u"Ed_FloatV_Start=3"_s, u"Ed_FloatV_End=5"_s},
+     u"'INF' is not a finite number; a limit must be one.\n"
+     u"Data line 1 (line 1 of the file): the High box of custom colour row 1 holds 'INF'\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 1.5\nLast Data Line = A 1.5\n"
+     u"Read Status Last Input Item: Name OK\n"_s},
     {"ZeroHubbleConstant",
      "A 0.01\n",
      {u"Ed_LinesToSkip=0"_s, u"RB_DistU_z=true"_s, u"Ed_HubbleConstant=0"_s, u"Ed_Dist_Start=3"_s,

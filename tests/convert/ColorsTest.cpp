@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -79,16 +81,20 @@ TEST(Gradient, EqualValuesAllTakeTheLastBin)
 TEST(Gradient, ExtremeValuesGiveFiniteEdges)
 {
     constexpr double big = 1.7e308;
-    for (const std::vector<double>& values :
-         std::vector<std::vector<double>>{{-big, 0, big}, {big, 1.79e308}}) {
+    for (const std::vector<double>& values : std::vector<std::vector<double>>{
+             {-big, 0, big},
+             {big, 1.79e308},
+             {1.77e308, -1.77e308},
+             {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}}) {
         const GradientBins bins = BuildGradientBins(values, true);
         for (const GradientBin& bin : bins) {
             EXPECT_TRUE(std::isfinite(bin.low) && std::isfinite(bin.high)) << bin.low << " " << bin.high;
             EXPECT_LT(bin.low, bin.high);
         }
-        EXPECT_EQ(bins[0].low, values.front());
-        EXPECT_EQ(ColorByGradient(values.front(), bins), u"Purple");
-        EXPECT_EQ(ColorByGradient(values.back(), bins), u"Red");
+        const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+        EXPECT_EQ(bins[0].low, *lowest);
+        EXPECT_EQ(ColorByGradient(*lowest, bins), u"Purple");
+        EXPECT_EQ(ColorByGradient(*highest, bins), u"Red");
     }
     const GradientBins symmetric = BuildGradientBins({-big, 0, big}, true);
     EXPECT_EQ(ColorByGradient(0, symmetric), u"Green");

@@ -88,6 +88,10 @@ TEST(SkyMapSummary, FiguresOfASmallTable)
               (std::vector<std::pair<QString, int>>{{u"Purple"_s, 1}, {u"Red"_s, 2}, {u"Default"_s, 1}}));
     EXPECT_TRUE(summary.notes.isEmpty());
 
+    // Two distances near the largest double have a finite median.
+    data.objects = {object(u"a"_s, 10, 1, 1.7e308, u"Red"_s), object(u"b"_s, 20, 2, 1.7e308, u"Red"_s)};
+    EXPECT_EQ(summarize(data).median, 1.7e308);
+
     data.objects = {object(u"a"_s, 10, 1, 5, u"Red"_s), object(u"b"_s, 10, 1, 5, u"Red"_s)};
     EXPECT_EQ(
         summarize(data).notes,
