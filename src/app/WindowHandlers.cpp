@@ -57,7 +57,10 @@ void WindowHandlers::openTable(const QString& path)
 
 void WindowHandlers::choose(const QString& path)
 {
-    chooseTable(m_model, m_folder, path);
+    const QStringList notes = chooseTable(m_model, m_folder, path);
+    if (!notes.isEmpty())
+        m_prompts.showReport(QStringLiteral("The description of the table"),
+                             QStringLiteral("The description was loaded with one exception:"), notes);
     // The description loaded is the chosen table's, even when its line 6 names another table.
     const QString loaded = m_folder.filePath(descriptionFileName(QFileInfo(path).fileName()));
     m_knownDescription = QFileInfo::exists(loaded) ? loaded : QString();

@@ -103,16 +103,17 @@ QString invalidEncodingMessage()
     return QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page");
 }
 
-LineReader::LineReader(QIODevice& device, QString name) : m_device(device), m_name(std::move(name)) {}
+LineReader::LineReader(QIODevice& device, QString name, LineLimit limit)
+    : m_device(device), m_name(std::move(name)), m_limit(limit)
+{}
 
 void LineReader::failTooLong() const
 {
-    const QString where = m_name.isEmpty()
-                              ? QStringLiteral("Line %1").arg(m_lineNumber)
-                              : QStringLiteral("Line %1 of \"%2\"").arg(m_lineNumber).arg(m_name);
-    throw Error(where + QStringLiteral(" is longer than %1 characters; no line of a table or a description "
-                                       "may be longer")
-                            .arg(kMaxLineLength));
+    const QString where =
+        m_name.isEmpty() ? QStringLiteral("Line %1").arg(m_lineNumber)
+                         : QStringLiteral("Line %1 of \"%2\"").arg(QString::number(m_lineNumber), m_name);
+    throw Error(where + QStringLiteral(" is longer than %1 characters; no line of %2 may be longer")
+                            .arg(QString::number(m_limit.characters), QString::fromUtf16(m_limit.files)));
 }
 
 void LineReader::failRead() const
@@ -220,7 +221,7 @@ void LineReader::decode(qsizetype from, qsizetype to, QString& text)
         if (unpaired || decoder.hasError())
             failEncoding(from, to, 2 * unpaired.value_or(0));
     }
-    if (text.size() > kMaxLineLength)
+    if (text.size() > m_limit.characters)
         failTooLong();
 }
 
@@ -274,7 +275,7 @@ void LineReader::readLine(QString& line)
         const qsizetype i = findBreak(m_scanFrom);
         m_scanFrom = i;
         // A UTF-16 unit takes at most three bytes of UTF-8 and two of UTF-16.
-        if (i - m_pos > kMaxLineLength * (m_unitSize == 1 ? 3 : 2))
+        if (i - m_pos > m_limit.characters * (m_unitSize == 1 ? 3 : 2))
             failTooLong();
         if (i + m_unitSize > m_buffer.size()) {
             if (fill())

@@ -24,15 +24,25 @@ QString invalidEncodingMessage();
 // No line of a table or a description is longer than this, in UTF-16 units.
 inline constexpr qsizetype kMaxLineLength = 1 << 20;
 
+// The longest line of a file of one kind, and what the message calls it.
+struct LineLimit {
+    qsizetype characters;
+    const char16_t* files;
+};
+inline constexpr LineLimit kTableLineLimit{kMaxLineLength, u"a table or a description"};
+// The values of a description are boxes of the window: a few hundred characters at most.
+inline constexpr LineLimit kDescriptionLineLimit{1 << 16, u"a description"};
+
 // Reads a device line by line. Lines are split on the bytes and each line is
 // decoded when it is read, so a huge file is read only as far as it is asked
 // for, and bytes after the last line read are never looked at. Fails with
 // invalidEncodingMessage() on a line that does not decode (an unpaired UTF-16
 // surrogate included), and with a message naming `name` and the line number
-// as soon as a line grows past kMaxLineLength: such a line is never held.
+// as soon as a line grows past the limit (kMaxLineLength unless told): such a
+// line is never held.
 class LineReader {
 public:
-    explicit LineReader(QIODevice& device, QString name = {});
+    explicit LineReader(QIODevice& device, QString name = {}, LineLimit limit = kTableLineLimit);
 
     // True when no character is left to read.
     bool atEnd();
@@ -59,6 +69,7 @@ private:
 
     QIODevice& m_device;
     QString m_name;
+    LineLimit m_limit;
     qint64 m_lineNumber = 0;
     std::optional<QStringConverter::Encoding> m_encoding;
     qsizetype m_unitSize = 1;

@@ -124,9 +124,12 @@ std::variant<Assignment, UsageError> parseAssignment(const QString& text)
 // Everything before the import: steps that may fail without printing labels.
 void prepare(const Options& options, SettingsModel& model, TableFolder& folder, QTextStream& err)
 {
-    chooseTable(model, folder, options.table);
+    QStringList notes = chooseTable(model, folder, options.table);
     if (options.description)
-        loadDescriptionFile(*options.description, model);
+        notes += loadDescriptionFile(*options.description, model);
+    for (const QString& note : notes)
+        err << "Note: " << note << '\n';
+    err.flush();
     if (options.readMe) {
         const auto refuse = [](const QStringList& blockFiles) -> std::optional<std::size_t> {
             throw Error(QStringLiteral("The ReadMe describes several files and names none like the table; it "

@@ -119,7 +119,7 @@ std::vector<QString> descriptionValues(const QStringList& lines)
 
 QStringList readDescriptionLines(QIODevice& device, const QString& name)
 {
-    LineReader reader(device, name);
+    LineReader reader(device, name, kDescriptionLineLimit);
     QStringList lines;
     while (lines.size() < kDescriptionLineCount && !reader.atEnd())
         lines.append(reader.readLine());

@@ -4,16 +4,36 @@
 #include "description/DataFileDescription.h"
 #include "run/SettingText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace astrolathe {
 
-void applyDescriptionLines(const QStringList& lines, SettingsModel& model)
+namespace {
+
+bool leavesTheFolder(const QString& name)
 {
-    const std::vector<QString> values = descriptionValues(lines);
+    return name.contains(u'/') || name.contains(u'\\') || name == u".." || name == u"." ||
+           QDir::isAbsolutePath(name) || (name.size() >= 2 && name[1] == u':');
+}
+
+} // namespace
+
+QStringList applyDescriptionLines(const QStringList& lines, SettingsModel& model)
+{
+    std::vector<QString> values = descriptionValues(lines);
+    QStringList notes;
+    QString& table = values[static_cast<std::size_t>(setting("Ed_EnterInputFile").index)];
+    if (leavesTheFolder(table)) {
+        notes.append(QStringLiteral("The description names the table \"%1\", which is not in the table's "
+                                    "folder; that name was ignored and \"%2\" kept")
+                         .arg(table, model.text(setting("Ed_EnterInputFile"))));
+        table = model.text(setting("Ed_EnterInputFile"));
+    }
     for (std::size_t i = 0; i < values.size(); ++i)
         applySettingText(model, SettingId{static_cast<int>(i)}, values[i]);
+    return notes;
 }
 
 QString descriptionPath(const SettingsModel& model, const TableFolder& folder)
@@ -28,18 +48,18 @@ void WriteDataFileDescription(const SettingsModel& model, const TableFolder& fol
     saveFile(descriptionPath(model, folder), out.bytes());
 }
 
-void ReadDataFileDescription(SettingsModel& model, const TableFolder& folder)
+QStringList ReadDataFileDescription(SettingsModel& model, const TableFolder& folder)
 {
     const QString path = descriptionPath(model, folder);
     if (!QFileInfo::exists(path))
-        return;
-    loadDescriptionFile(path, model);
+        return {};
+    return loadDescriptionFile(path, model);
 }
 
-void loadDescriptionFile(const QString& path, SettingsModel& model)
+QStringList loadDescriptionFile(const QString& path, SettingsModel& model)
 {
     const std::unique_ptr<QIODevice> file = openForReading(path);
-    applyDescriptionLines(readDescriptionLines(*file, fullPath(path)), model);
+    return applyDescriptionLines(readDescriptionLines(*file, fullPath(path)), model);
 }
 
 } // namespace astrolathe

@@ -32,7 +32,7 @@ bool nothingThere(const QString& path)
 
 } // namespace
 
-void chooseTable(SettingsModel& model, TableFolder& folder, const QString& path)
+QStringList chooseTable(SettingsModel& model, TableFolder& folder, const QString& path)
 {
     if (path.isEmpty() || nothingThere(path))
         throw Error(QStringLiteral("File does not exist."));
@@ -48,7 +48,7 @@ void chooseTable(SettingsModel& model, TableFolder& folder, const QString& path)
                          .replace(u'\n', QStringLiteral("\\n"))));
     folder = TableFolder(table.absolutePath());
     model.setText(setting("Ed_EnterInputFile"), table.fileName());
-    ReadDataFileDescription(model, folder);
+    return ReadDataFileDescription(model, folder);
 }
 
 } // namespace astrolathe

@@ -14,6 +14,7 @@ namespace astrolathe {
 // with "Cannot open file ..." and the reason when something is there that
 // cannot be read as a regular file, and when the file name holds a line break;
 // the box and the folder then stay as they were.
-void chooseTable(SettingsModel& model, TableFolder& folder, const QString& path);
+// Returns the notes of loading the description (see applyDescriptionLines).
+QStringList chooseTable(SettingsModel& model, TableFolder& folder, const QString& path);
 
 } // namespace astrolathe

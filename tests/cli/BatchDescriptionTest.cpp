@@ -79,5 +79,32 @@ TEST(BatchDescription, AMissingGivenDescriptionFailsBeforeTheImport)
     EXPECT_FALSE(QFile::exists(folder.path(u"OUT_Galaxy.txt"_s)));
 }
 
+// A description is data that arrives with a table: a stored table name with a
+// folder part never leads the program out of the table's folder.
+TEST(BatchDescription, AStoredNameOutsideTheFolderIsIgnoredAndSaid)
+{
+    for (const QString& stored : {u"../victim/secret.txt"_s, u"/etc/passwd"_s, u"sub\\x.txt"_s, u".."_s}) {
+        ScratchFolder folder;
+        ASSERT_TRUE(QDir(folder.path()).mkpath(u"tables"_s));
+        ASSERT_TRUE(QDir(folder.path()).mkpath(u"victim"_s));
+        writeBytes(folder.path(u"victim/secret.txt"_s), "secret\n");
+        writeBytes(folder.path(u"tables/t.txt"_s), "x\n");
+        writeBytes(folder.path(u"tables/t.des"_s),
+                   descriptionWith(u"Ed_LinesToSkip               0"_s)
+                       .replace("Ed_EnterInputFile            cat.txt",
+                                (u"Ed_EnterInputFile            "_s + stored).toUtf8()));
+        const BatchResult result = runBatchCapturing({u"--save-des"_s, folder.path(u"tables/t.txt"_s)});
+        EXPECT_EQ(result.code, 0) << stored.toStdString();
+        EXPECT_EQ(
+            result.err,
+            u"Note: The description names the table \""_s + stored +
+                u"\", which is not in the table's folder; that name was ignored and \"t.txt\" kept\n"_s);
+        EXPECT_EQ(result.out.section(u'\n', 1, 1), u"First Data Line = x");
+        EXPECT_EQ(QDir(folder.path(u"victim"_s)).entryList(QDir::Files), QStringList{u"secret.txt"_s});
+        EXPECT_TRUE(
+            readBytes(folder.path(u"tables/t.des"_s)).contains("Ed_EnterInputFile            t.txt\r\n"));
+    }
+}
+
 } // namespace
 } // namespace astrolathe::test
