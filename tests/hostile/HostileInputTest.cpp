@@ -234,9 +234,10 @@ TEST(HostileTable, TenMillionEmptyLinesAreCountedAndStopTheRun)
     const ChildRun run = inChild([&] { return importIn(folder.path(), folder.path(u"message"_s)); });
     std::printf("10 million empty lines: %.2f s, peak %ld MiB\n", run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(readBytes(folder.path(u"message"_s)),
-              "The table has 10000000 data lines after the skipped lines; at most 5800 objects fit in a "
-              "datafile. Choose which to keep under 'Objects to keep' (Import Options), or narrow the ranges");
+    EXPECT_EQ(
+        readBytes(folder.path(u"message"_s)),
+        "The table has 10000000 data lines after the skipped lines; at most 5800 objects fit in a "
+        "datafile. Choose which to keep under 'Objects to keep' (Import Options), or narrow the ranges");
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
     EXPECT_LT(run.seconds, 5.0 * kSlowdown);
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
@@ -506,11 +507,18 @@ TEST_F(SpecialFileTest, DevicesAreNeverRead)
     EXPECT_EQ(firstErrorLine({zero}), device);
     EXPECT_EQ(firstErrorLine({u"--des"_s, zero, table}), device);
     EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_EnterInputFile=/dev/zero"_s, table}), device);
+    EXPECT_EQ(readBytes(path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
+
+    // Named on line 6 of the table's own description: a name outside the
+    // table's folder is ignored, so the device is not even opened.
     QStringList description = freshDescriptionLines();
     description[5] = u"Ed_EnterInputFile            /dev/zero"_s;
+    description[7] = u"Ed_LinesToSkip               0"_s;
     writeBytes(path(u"table.des"_s), joinedLines(description));
-    EXPECT_EQ(firstErrorLine({table}), device) << "named on line 6 of the description";
-    EXPECT_EQ(readBytes(path(u"OUT_Galaxy.txt"_s)), kOldDatafile);
+    const ChildRun run = batchProcess({table}, path(u"err"_s));
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(readBytes(path(u"err"_s)).startsWith("Note: The description names the table \"/dev/zero\""));
+    EXPECT_TRUE(readBytes(path(u"OUT_Galaxy.txt"_s)).contains("Name                         A\r\n"));
 }
 
 // A link stays a link: a regular target (or one not there yet) is replaced,
