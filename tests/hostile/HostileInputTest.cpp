@@ -585,7 +585,10 @@ TEST_F(SpecialFileTest, ATableThatCannotBeReachedSaysWhy)
 // reading stops at the first line too long, in little memory.
 TEST_F(SpecialFileTest, HugeFilesWithoutLineBreaks)
 {
-    for (const QString& name : {u"table.txt"_s, u"table.des"_s}) {
+    const std::pair<QString, const char16_t*> files[] = {
+        {u"table.txt"_s, u"1048576 characters; no line of a table or a description"},
+        {u"table.des"_s, u"65536 characters; no line of a description"}};
+    for (const auto& [name, limit] : files) {
         QFile huge(path(name));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
         if (!huge.resize(qint64(32) << 30))
@@ -596,9 +599,8 @@ TEST_F(SpecialFileTest, HugeFilesWithoutLineBreaks)
                     run.peakKiB / 1024);
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(QString::fromUtf8(readBytes(path(u"err"_s))),
-                  u"Line 1 of \""_s + path(name) +
-                      u"\" is longer than 1048576 characters; no line of a table or a description may be "
-                      u"longer.\n"_s);
+                  u"Line 1 of \""_s + path(name) + u"\" is longer than "_s + QString::fromUtf16(limit) +
+                      u" may be longer.\n"_s);
 #ifndef __SANITIZE_ADDRESS__
         EXPECT_LT(run.peakKiB, 100 * 1024);
 #endif
