@@ -561,6 +561,39 @@ private slots:
             u"Overlap: Name and Other Names share columns 6 to 8; Other Names and Float Value share column 10"_s);
     }
 
+    // A failing line far down a long table brings the lines around it, never
+    // every line up to it; a line too long for the preview says so.
+    void thePreviewLoadsABoundedWindowAroundAFailure()
+    {
+        ScratchFolder folder;
+        QByteArray table;
+        for (int i = 1; i <= 3000; ++i)
+            table += "Star " + QByteArray::number(i).rightJustified(4, '0') + " " +
+                     (i == 2900 ? "x.5" : "1.5") +
+                     (i == 2 ? QByteArray(kPreviewLineLength, ' ') + "tail" : QByteArray()) + "\n";
+        writeBytes(folder.path(u"cat.txt"_s), table);
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"cat.txt"_s));
+        ColumnPreview& preview = window.preview();
+        QCOMPARE(preview.content().lines[1].size(), kPreviewLineLength);
+        QCOMPARE(preview.content().length[1], kPreviewLineLength + 17); // "Star 0002 1.5", blanks, "tail"
+
+        window.model().setText(setting("Ed_Name_Start"), u"1"_s);
+        window.model().setText(setting("Ed_Name_End"), u"9"_s);
+        window.model().setText(setting("Ed_FloatV_Start"), u"11"_s);
+        window.model().setText(setting("Ed_FloatV_End"), u"13"_s);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors, QStringList{u"'x.5' is not a valid floating point value."_s});
+        QCOMPARE(preview.content().lines.size(), ColumnPreview::kPreviewLines);
+        QCOMPARE(preview.content().first, 2899 - ColumnPreview::kPreviewLines / 2);
+        QCOMPARE(preview.content().lines[ColumnPreview::kPreviewLines / 2], u"Star 2900 x.5"_s);
+        QVERIFY(preview.firstShownLine() <= 2899);
+        QVERIFY(preview.firstShownLine() + 3 > 2899);
+    }
+
     // A status line too long for its label ends in an ellipsis; the tooltip and
     // the model keep the whole text.
     void longStatusLinesAreElided()

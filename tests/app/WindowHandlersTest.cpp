@@ -411,6 +411,36 @@ TEST_F(WindowHandlersTest, AboutToggles)
 namespace astrolathe::test {
 namespace {
 
+// The preview keeps a bounded part of the table: its lines cut to
+// kPreviewLineLength characters with their whole lengths, from any data line on.
+TEST(PreviewLines, AreBoundedWhateverTheTable)
+{
+    ScratchFolder folder;
+    QByteArray table = "header\n";
+    for (int i = 1; i <= 300; ++i)
+        table += i == 2 ? QByteArray(1'000'000, 'x') + "\n" : "line " + QByteArray::number(i) + "\n";
+    writeBytes(folder.path(u"cat.txt"_s), table);
+    SettingsModel model;
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
+    model.setText(setting("Ed_LinesToSkip"), u"1"_s);
+
+    const PreviewLines start = readPreviewLines(model, TableFolder(folder.path()), 0, 3);
+    EXPECT_EQ(start.lines, (QStringList{u"line 1"_s, QString(kPreviewLineLength, u'x'), u"line 3"_s}));
+    EXPECT_EQ(start.length, (std::vector<qsizetype>{6, 1'000'000, 6}));
+    EXPECT_EQ(start.first, 0);
+
+    const PreviewLines later = readPreviewLines(model, TableFolder(folder.path()), 249, 200);
+    EXPECT_EQ(later.first, 249);
+    EXPECT_EQ(later.lines.size(), 51);
+    EXPECT_EQ(later.lines.front(), u"line 250");
+    EXPECT_EQ(later.lines.back(), u"line 300");
+    EXPECT_EQ(later.note, QString());
+
+    const PreviewLines past = readPreviewLines(model, TableFolder(folder.path()), 300, 200);
+    EXPECT_EQ(past.lines, QStringList());
+    EXPECT_EQ(past.note, u"No data lines after the skipped lines.");
+}
+
 // The preview shades exactly what the import cuts, for every kind of range.
 TEST(PreviewShading, CoversWhatCutTakes)
 {
