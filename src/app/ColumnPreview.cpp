@@ -182,7 +182,8 @@ void ColumnPreview::paintEvent(QPaintEvent*)
     // The key and the overlap note stay in place while the columns scroll.
     int keyX = kMargin;
     for (const ShadedField& shaded : m_shading) {
-        const QString caption = fieldCaption(m_model, kFields[static_cast<std::size_t>(shaded.field)]);
+        const QString caption =
+            plainCaption(fieldCaption(m_model, kFields[static_cast<std::size_t>(shaded.field)]));
         painter.fillRect(keyX, rowTop(kKeyRow) + 2, width, height - 4, fieldColor(shaded.field));
         painter.setPen(palette().text().color());
         painter.drawText(keyX + width + 3, rowTop(kKeyRow) + ascent, caption);

@@ -12,14 +12,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -51,6 +56,41 @@ template <typename... Functions> struct Overloaded : Functions... {
     using Functions::operator()...;
 };
 
+// Room for the window's title bar and frame, which are not known before it is shown.
+constexpr QSize kFrameAllowance(8, 40);
+// The smallest the window can be made on a screen too small for the documented size.
+constexpr QSize kSmallestSize(400, 300);
+const QString kWindowSizeKey = QStringLiteral("window/size");
+
+// A caption keeps its documented place and width: where the system's font is
+// wider than the one the layout was drawn for, its letters close up a little
+// rather than its end being cut off.
+void closeUpToFit(QWidget& widget)
+{
+    QFont font = widget.font();
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    widget.setFont(font);
+    for (int spacing = 99; spacing >= 85 && widget.sizeHint().width() > widget.width(); --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        widget.setFont(font);
+    }
+}
+
+// Screen readers name the parts of a scroll area after what it shows.
+void nameScrollArea(QAbstractScrollArea& area, const QString& shows)
+{
+    area.setAccessibleName(shows);
+    area.viewport()->setAccessibleName(shows);
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
+        const QString name =
+            shows + (bar->orientation() == Qt::Horizontal ? QStringLiteral(", scrolled sideways")
+                                                          : QStringLiteral(", scrolled up and down"));
+        bar->setAccessibleName(name);
+        // The scroll area holds each bar in a box of its own.
+        bar->parentWidget()->setAccessibleName(name);
+    }
+}
+
 bool takesFocus(const Control& control)
 {
     return std::holds_alternative<SettingId>(control) || std::holds_alternative<ButtonId>(control);
@@ -76,48 +116,74 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     QFont font = this->font();
     font.setPixelSize(11);
     setFont(font);
-    // The controls sit on a form of the documented size, inside a scroll area
-    // that shows all of it when the screen has room and scrolls when it has not.
-    m_form = new QWidget;
-    m_form->setObjectName(QStringLiteral("Form"));
-    m_form->setFixedSize(kWindowWidth, kWindowHeight);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("FormScrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(m_form);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
     m_options = new OptionsWindow(this);
     m_options->setFont(font);
+    createForm();
     createControls();
+    createTableNote();
     createPreview();
     connectButtons();
     createShortcuts();
+    nameControls();
     setAcceptDrops(true);
     m_model.addSettingObserver([this](SettingId id) {
         showSetting(id);
         showWhatApplies();
     });
     showWhatApplies();
-    m_model.addLabelObserver([this](LabelId id) { showLabel(id); });
+    m_model.addLabelObserver([this](LabelId id) {
+        showLabel(id);
+        nameControls();
+    });
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     fitToScreen(screen ? screen->availableGeometry().size() : QSize(kWindowWidth, kWindowHeight));
 }
 
+// The controls sit on a form of the documented width, inside a scroll area
+// that shows all of it when the window has room and scrolls when it has not.
+void MainWindow::createForm()
+{
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("Form"));
+    m_form->setAccessibleName(QStringLiteral("Import settings"));
+    m_form->setFixedSize(kWindowWidth, kFormHeight);
+    m_formArea = new QScrollArea(this);
+    m_formArea->setObjectName(QStringLiteral("FormScrollArea"));
+    m_formArea->setFrameShape(QFrame::NoFrame);
+    m_formArea->setFocusPolicy(Qt::NoFocus);
+    m_formArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_formArea->setWidget(m_form);
+    nameScrollArea(*m_formArea, QStringLiteral("Import settings"));
+}
+
 void MainWindow::fitToScreen(QSize available)
 {
-    // Room for the window's title bar and frame, which are not known before it is shown.
-    constexpr int kFrameAllowance = 40;
-    const QSize room(available.width(), available.height() - kFrameAllowance);
-    if (room.width() >= kWindowWidth && room.height() >= kWindowHeight) {
-        setFixedSize(kWindowWidth, kWindowHeight);
-        return;
-    }
-    setMinimumSize(200, 150);
-    setMaximumSize(kWindowWidth, kWindowHeight);
-    resize(std::min(room.width(), kWindowWidth), std::min(room.height(), kWindowHeight));
+    const QSize room = available - kFrameAllowance;
+    const QSize documented(kWindowWidth, kWindowHeight);
+    const bool roomy = room.width() >= kWindowWidth && room.height() >= kWindowHeight;
+    setMinimumSize(roomy ? documented : kSmallestSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize remembered = QSettings().value(kWindowSizeKey).toSize();
+    const QSize wanted = remembered.isValid() ? remembered.expandedTo(documented) : documented;
+    resize(wanted.boundedTo(room).expandedTo(minimumSize()));
+}
+
+// The controls keep their places at the top left; the preview below them
+// takes every pixel of height they do not need, and never less than its
+// documented height, so that on a small screen the controls scroll above it.
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int barHeight = m_formArea->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = m_formArea->verticalScrollBar()->sizeHint().width();
+    const int leastPreviewBand = kWindowHeight - kFormHeight;
+    const bool upAndDown = height() - leastPreviewBand < kFormHeight;
+    const bool sideways = width() < kWindowWidth + (upAndDown ? barWidth : 0);
+    const int formHeight = std::min(kFormHeight + (sideways ? barHeight : 0), height() - leastPreviewBand);
+    m_formArea->setGeometry(0, 0, width(), formHeight);
+    const int left = kPreviewBand.left();
+    const int bottom = kWindowHeight - kPreviewBand.bottom() - 1;
+    m_preview->setGeometry(left, formHeight, width() - 2 * left, height() - formHeight - bottom);
 }
 
 // The status labels show long data lines: a text too long for its label ends
@@ -128,6 +194,7 @@ void MainWindow::showLabel(LabelId id)
     const QString& text = m_model.labelText(id);
     if (std::find(kStatusLabels.begin(), kStatusLabels.end(), id) == kStatusLabels.end()) {
         label->setText(text);
+        closeUpToFit(*label);
         return;
     }
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
@@ -142,32 +209,69 @@ void MainWindow::createControls()
     const std::vector<ControlSpec>& layout = windowLayout();
     if (const QStringList faults = bindingFaults(layout); !faults.isEmpty())
         qFatal("The window's layout does not bind its controls: %s", qPrintable(faults.join(u"; ")));
-    std::vector<QWidget*> created;
     QWidget* previousInTabOrder = nullptr;
     for (const ControlSpec& spec : layout) {
-        QWidget* widget = createControl(spec, spec.parent ? created[*spec.parent] : m_form);
+        QWidget* widget = createControl(spec, spec.parent ? m_layoutWidgets[*spec.parent] : m_form);
         widget->setObjectName(controlName(spec.control));
         // A page begins the tab order of its own window; the tab widget places it.
         if (std::holds_alternative<OptionsPage>(spec.control)) {
             previousInTabOrder = nullptr;
-            created.push_back(widget);
+            m_layoutWidgets.push_back(widget);
             continue;
         }
         widget->setGeometry(spec.geometry);
         // Captions may reach over a neighbouring group box's border; they stay readable above it.
         if (!std::holds_alternative<GroupBox>(spec.control))
             widget->raise();
+        if (std::holds_alternative<CaptionLabel>(spec.control) || qobject_cast<QAbstractButton*>(widget))
+            closeUpToFit(*widget);
         if (takesFocus(spec.control)) {
             if (previousInTabOrder)
                 setTabOrder(previousInTabOrder, widget);
             previousInTabOrder = widget;
         }
-        created.push_back(widget);
+        m_layoutWidgets.push_back(widget);
+    }
+    // A caption is the buddy of the first box it names.
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const std::optional<NamedBy>& namedBy = layout[i].namedBy;
+        auto* caption =
+            namedBy && namedBy->caption ? qobject_cast<QLabel*>(m_layoutWidgets[*namedBy->caption]) : nullptr;
+        if (caption && !caption->buddy())
+            caption->setBuddy(m_layoutWidgets[i]);
     }
     for (int i = 0; i < static_cast<int>(kSettingCount); ++i)
         showSetting(SettingId{i});
     for (int i = 0; i < static_cast<int>(kLabels.size()); ++i)
         showLabel(LabelId{i});
+}
+
+void MainWindow::nameControls()
+{
+    const std::vector<ControlSpec>& layout = windowLayout();
+    const auto text = [this](std::size_t position) {
+        QWidget* widget = m_layoutWidgets[position];
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            return group->title();
+        return QString();
+    };
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const ControlSpec& spec = layout[i];
+        QStringList words;
+        if (spec.namedBy) {
+            words =
+                QStringList{spec.namedBy->before,
+                            spec.namedBy->caption ? plainCaption(text(*spec.namedBy->caption)) : QString(),
+                            spec.namedBy->after};
+        } else if (spec.parent && std::holds_alternative<SettingId>(spec.control)) {
+            words = QStringList{plainCaption(text(*spec.parent)) + u':', spec.caption};
+        }
+        words.removeAll(QString());
+        if (!words.isEmpty())
+            m_layoutWidgets[i]->setAccessibleName(words.join(u' '));
+    }
 }
 
 QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
@@ -281,9 +385,14 @@ void MainWindow::createPreview()
 {
     m_preview = new ColumnPreview(
         m_model, m_handlers.tableFolder(), [this] { return settingShownBy(QApplication::focusWidget()); },
-        m_form);
+        this);
     m_preview->setObjectName(QStringLiteral("ColumnPreview"));
     m_preview->setGeometry(kPreviewBand);
+    nameScrollArea(*m_preview, QStringLiteral("Column preview"));
+    m_preview->setAccessibleDescription(
+        QStringLiteral("The first data lines of the table under a ruler of column numbers, the columns of "
+                       "each field shaded in its colour. Click a character while a Start or End box has "
+                       "the focus to enter its column."));
     m_preview->reload();
 
     m_model.addSettingObserver([this](SettingId id) {
@@ -305,8 +414,10 @@ void MainWindow::connectButtons()
     m_handlers.setTableChosenHandler([this] { m_preview->reload(); });
     onClick(button("Bn_ReadColumnsFromReadMe"), &WindowHandlers::readColumnsFromReadMe);
     onClick(button("Bn_SaveDataDescription"), &WindowHandlers::saveDataDescription);
+    onClick(button("Bn_ReloadDataDescription"), &WindowHandlers::reloadDataDescription);
     onClick(button("Button2"), &WindowHandlers::toggleAbout);
     onClick(button("Bn_START"), &WindowHandlers::start);
+    onClick(button("Bn_OpenFolder"), &WindowHandlers::openDatafileFolder);
     m_handlers.setRunFailedHandler([this](const FailurePlace& place) { m_preview->showFailure(place); });
     // The sky map follows every run, also while it is closed, so it opens on the last one.
     m_skyMap = new SkyMapWindow(this);
@@ -315,30 +426,121 @@ void MainWindow::connectButtons()
             m_skyMap->showRun(skyDataOf(*result));
         else
             m_skyMap->showFailedRun();
+        m_buttons[button("Bn_OpenFolder").index]->setEnabled(!m_handlers.datafileFolder().isEmpty());
     });
     connect(m_buttons[button("Bn_ImportOptions").index], &QPushButton::clicked, this, [this] {
         m_options->show();
         m_options->raise();
         m_options->activateWindow();
     });
+    m_buttons[button("Bn_OpenFolder").index]->setEnabled(false);
     connect(m_buttons[button("Bn_SkyMap").index], &QPushButton::clicked, this, [this] {
+        if (!m_skyMap->isVisible()) {
+            const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+            if (screen)
+                m_skyMap->placeOn(screen->availableGeometry(), frameGeometry().center());
+        }
         m_skyMap->show();
         m_skyMap->raise();
         m_skyMap->activateWindow();
     });
+    auto* recent = new QMenu(m_buttons[button("Bn_RecentTables").index]);
+    recent->setObjectName(QStringLiteral("RecentTablesMenu"));
+    connect(recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentTables);
+    m_buttons[button("Bn_RecentTables").index]->setMenu(recent);
 }
 
+// The last tables, most recent first, each with a number key: the name first,
+// then the folder it lies in.
+void MainWindow::fillRecentTables()
+{
+    QMenu* menu = m_buttons[button("Bn_RecentTables").index]->menu();
+    menu->clear();
+    const QStringList tables = m_handlers.recentTables();
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QFileInfo table(tables[i]);
+        QAction* action = menu->addAction(QStringLiteral("&%1  %2  \u2014  %3")
+                                              .arg(QString::number(i + 1), table.fileName(),
+                                                   QDir::toNativeSeparators(table.absolutePath())));
+        connect(action, &QAction::triggered, this, [this, path = tables[i]] { openTable(path); });
+    }
+    if (tables.isEmpty())
+        menu->addAction(QStringLiteral("No tables chosen yet"))->setEnabled(false);
+}
+
+// The note says a table has no description, and offers the ReadMe beside it
+// as a link: one click reads its columns.
+void MainWindow::createTableNote()
+{
+    m_tableNote = new QLabel(m_form);
+    m_tableNote->setObjectName(QStringLiteral("TableNote"));
+    m_tableNote->setAccessibleName(QStringLiteral("Note on the table"));
+    m_tableNote->setGeometry(kTableNoteArea);
+    m_tableNote->setWordWrap(true);
+    m_tableNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_tableNote->setTextFormat(Qt::RichText);
+    m_tableNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_tableNote->setAutoFillBackground(true);
+    QPalette palette = m_tableNote->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    m_tableNote->setPalette(palette);
+    connect(m_tableNote, &QLabel::linkActivated, this, [this] { m_handlers.readColumnsFromNotedReadMe(); });
+    m_handlers.setTableNoteHandler([this] { showTableNote(); });
+    showTableNote();
+}
+
+void MainWindow::showTableNote()
+{
+    const WindowHandlers::TableNote& note = m_handlers.tableNote();
+    QString text = note.text.toHtmlEscaped();
+    if (!note.readMe.isEmpty())
+        text += QStringLiteral(" <a href=\"readme\">Read the columns from %1</a>")
+                    .arg(QFileInfo(note.readMe).fileName().toHtmlEscaped());
+    m_tableNote->setText(text);
+    m_tableNote->setToolTip(note.text);
+    m_tableNote->setVisible(!note.text.isEmpty());
+}
+
+// Each shortcut presses its button, and the button's tooltip names it.
 void MainWindow::createShortcuts()
 {
-    const auto shortcut = [this](QKeySequence keys, void (WindowHandlers::*handler)()) {
-        auto* action = new QShortcut(keys, this);
-        action->setContext(Qt::WindowShortcut);
-        connect(action, &QShortcut::activated, this, [this, handler] { (m_handlers.*handler)(); });
+    struct ButtonShortcut {
+        ButtonId id;
+        QKeyCombination keys;
+        const char* tip;
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &WindowHandlers::enterInputFile);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &WindowHandlers::saveDataDescription);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), &WindowHandlers::start);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), &WindowHandlers::start);
+    static constexpr ButtonShortcut kShortcuts[] = {
+        {button("Bn_EnterInputFile"), Qt::CTRL | Qt::Key_O, "Choose a table and load its description"},
+        {button("Bn_RecentTables"), Qt::CTRL | Qt::SHIFT | Qt::Key_O, "Recent tables"},
+        {button("Bn_ReadColumnsFromReadMe"), Qt::CTRL | Qt::Key_R,
+         "Fill the column layout from the table's ReadMe"},
+        {button("Bn_SaveDataDescription"), Qt::CTRL | Qt::Key_S, "Save the settings beside the table"},
+        {button("Bn_ReloadDataDescription"), Qt::Key_F5, "Read the table's saved settings again"},
+        {button("Bn_START"), Qt::CTRL | Qt::Key_Return, "Write OUT_Galaxy.txt beside the table"},
+        {button("Bn_SkyMap"), Qt::CTRL | Qt::Key_M, "Show the objects of the last run on the sky"},
+    };
+    for (const ButtonShortcut& shortcut : kShortcuts) {
+        QPushButton* target = m_buttons[shortcut.id.index];
+        target->setToolTip(
+            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(shortcut.tip),
+                                          QKeySequence(shortcut.keys).toString(QKeySequence::NativeText)));
+        auto* keys = new QShortcut(QKeySequence(shortcut.keys), this);
+        keys->setContext(Qt::WindowShortcut);
+        connect(keys, &QShortcut::activated, target, [target] {
+            if (!target->isEnabled())
+                return;
+            if (target->menu())
+                target->showMenu();
+            else
+                target->click();
+        });
+    }
+    // The keypad's Enter writes the datafile too.
+    auto* enter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
+    connect(enter, &QShortcut::activated, m_buttons[button("Bn_START").index], &QPushButton::click);
+    m_buttons[button("Bn_OpenFolder").index]->setToolTip(
+        QStringLiteral("Show the folder of the datafile written last"));
 }
 
 // A table dropped from a file manager opens as if it had been chosen.
@@ -364,6 +566,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    QSettings().setValue(kWindowSizeKey, isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     m_about->hide();
     m_skyMap->hide();
     m_options->hide();

@@ -97,12 +97,21 @@ QString overlapNote(const SettingsModel& model, const std::vector<Overlap>& foun
         const QString columns = overlap.from == overlap.to
                                     ? QStringLiteral("column %1").arg(overlap.from)
                                     : QStringLiteral("columns %1 to %2").arg(overlap.from).arg(overlap.to);
-        parts.append(QStringLiteral("%1 and %2 share %3")
-                         .arg(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.first)]),
-                              fieldCaption(model, kFields[static_cast<std::size_t>(overlap.second)]),
-                              columns));
+        parts.append(
+            QStringLiteral("%1 and %2 share %3")
+                .arg(plainCaption(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.first)])),
+                     plainCaption(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.second)])),
+                     columns));
     }
     return parts.isEmpty() ? QString() : QStringLiteral("Overlap: ") + parts.join(u"; ");
+}
+
+QString plainCaption(const QString& caption)
+{
+    QString words = caption.trimmed();
+    while (words.endsWith(u':') || words.endsWith(u'='))
+        words = words.chopped(1).trimmed();
+    return words;
 }
 
 bool isRangeBox(SettingId id)

@@ -54,9 +54,14 @@ struct Overlap {
 };
 std::vector<Overlap> overlaps(const std::vector<ShadedField>& shaded);
 
-// What the preview says of the overlaps, or nothing when there are none:
-// "Overlap: Name and Other Names share columns 9 to 12".
+// What the preview says of the overlaps, or nothing when there are none, with
+// the fields' captions as words: "Overlap: Decl (Deg) and String 1 share
+// columns 28 to 30", several joined by "; ".
 QString overlapNote(const SettingsModel& model, const std::vector<Overlap>& found);
+
+// A caption as words within a sentence: without its closing colon or equals
+// sign ("Decl (Deg):" gives "Decl (Deg)", "h value =" gives "h value").
+QString plainCaption(const QString& caption);
 
 // True for the Start and End boxes of the fields.
 bool isRangeBox(SettingId id);
