@@ -11,7 +11,7 @@ namespace {
 // The picture's own size, as the batch program draws it at 1600 x 900, and
 // the smallest at which its summary stays readable.
 constexpr QSize kLargest(1200, 675);
-constexpr QSize kSmallest(320, 180);
+constexpr QSize kSmallest(400, 300);
 // Room for the title bar and the frame.
 constexpr QSize kFrameAllowance(8, 40);
 

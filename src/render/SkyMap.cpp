@@ -188,7 +188,9 @@ void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize)
 
     // The labels over the dots.
     const bool hours = m_data.system == CoordinateSystem::Equatorial;
-    for (int longitude = 0; longitude < 360; longitude += 30) {
+    // Every 2 h where the labels have room, else every 4 h.
+    const int labelStep = ellipse.width() / 12 >= 2.5 * textSize ? 30 : 60;
+    for (int longitude = 0; longitude < 360; longitude += labelStep) {
         const QString text =
             hours ? QStringLiteral("%1h").arg(longitude / 15) : QStringLiteral("%1°").arg(longitude);
         const QPointF at = pixelOf(ellipse, longitude == 180 ? 179.9 : longitude, 0);
@@ -229,14 +231,15 @@ void SkyMap::paintSummary(QPainter& painter, const QRectF& area, double textSize
     if (!s.perDecade.empty()) {
         const double height = lineHeight * 4;
         const int most = *std::max_element(s.perDecade.begin(), s.perDecade.end());
-        const double barWidth =
-            std::min(area.width() / static_cast<double>(s.perDecade.size()), 4 * textSize);
-        // Labels that do not fit under one bar go under every second or third.
+        // A bar as wide as its label where there is room; where there is not,
+        // labels go under every second or third bar.
         double widestLabel = 0;
         for (std::size_t i = 0; i < s.perDecade.size(); ++i)
             widestLabel =
                 std::max<double>(widestLabel, painter.fontMetrics().horizontalAdvance(decadeLabel(
                                                   s.firstDecade + static_cast<int>(i), m_data.distanceUnit)));
+        const double barWidth = std::min(area.width() / static_cast<double>(s.perDecade.size()),
+                                         std::max(4 * textSize, widestLabel + textSize / 2));
         const std::size_t labelStep =
             static_cast<std::size_t>(std::ceil((widestLabel + textSize / 2) / barWidth));
         for (std::size_t i = 0; i < s.perDecade.size(); ++i) {

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -894,7 +895,10 @@ private slots:
         auto* box = dialog.findChild<QPlainTextEdit*>(u"ErrorDetails"_s);
         QVERIFY(box);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(QFontInfo(box->font()).fixedPitch());
+        // The family the system names for fixed-width text: whether the font the
+        // machine then finds reports itself fixed-pitch is the machine's answer
+        // (Noto Sans Mono does not), not the window's decision.
+        QCOMPARE(box->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
         QVERIFY(box->viewport()->width() >= QFontMetrics(box->font()).horizontalAdvance(QString(120, u'a')));
         QVERIFY(dialog.isSizeGripEnabled());
         QCOMPARE(dialog.findChild<QLabel*>(u"ErrorText"_s)->text(),
