@@ -5,6 +5,7 @@
 #include "app/PreviewContent.h"
 #include "app/WindowHandlers.h"
 #include "import/EntryParser.h"
+#include "run/Relabelling.h"
 
 #include <gtest/gtest.h>
 
@@ -439,6 +440,24 @@ TEST(PreviewLines, AreBoundedWhateverTheTable)
     const PreviewLines past = readPreviewLines(model, TableFolder(folder.path()), 300, 200);
     EXPECT_EQ(past.lines, QStringList());
     EXPECT_EQ(past.note, u"No data lines after the skipped lines.");
+}
+
+// The overlap note reads as a sentence: the rows' captions without their colons.
+TEST(PreviewOverlaps, AreNamedByTheCaptionsAsWords)
+{
+    SettingsModel model;
+    installRelabelling(model);
+    model.setText(setting("Ed_DecD_Start"), u"26"_s);
+    model.setText(setting("Ed_DecD_End"), u"30"_s);
+    model.setText(setting("Ed_String1_Start"), u"28"_s);
+    model.setText(setting("Ed_String1_End"), u"33"_s);
+    EXPECT_EQ(overlapNote(model, overlaps(shadedFields(model))),
+              u"Overlap: Decl (Deg) and String 1 share columns 28 to 30");
+    model.setChecked(setting("RB_Gal"), true);
+    EXPECT_EQ(overlapNote(model, overlaps(shadedFields(model))),
+              u"Overlap: GLat (Deg) and String 1 share columns 28 to 30");
+    EXPECT_EQ(plainCaption(u"h value ="_s), u"h value");
+    EXPECT_EQ(plainCaption(u"Distance (Mpc)"_s), u"Distance (Mpc)");
 }
 
 // The preview shades exactly what the import cuts, for every kind of range.
