@@ -1,10 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "app/ColumnPreview.h"
+#include "app/ControlNames.h"
 #include "app/OptionsWindow.h"
 #include "app/PreviewContent.h"
 #include "app/QtPrompts.h"
 #include "app/SkyMapWindow.h"
+#include "app/TableNoteLabel.h"
 #include "app/WindowLayout.h"
 #include "convert/CoordinateSystem.h"
 
@@ -27,7 +29,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace astrolathe {
@@ -76,21 +77,6 @@ void closeUpToFit(QWidget& widget)
     }
 }
 
-// Screen readers name the parts of a scroll area after what it shows.
-void nameScrollArea(QAbstractScrollArea& area, const QString& shows)
-{
-    area.setAccessibleName(shows);
-    area.viewport()->setAccessibleName(shows);
-    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
-        const QString name =
-            shows + (bar->orientation() == Qt::Horizontal ? QStringLiteral(", scrolled sideways")
-                                                          : QStringLiteral(", scrolled up and down"));
-        bar->setAccessibleName(name);
-        // The scroll area holds each bar in a box of its own.
-        bar->parentWidget()->setAccessibleName(name);
-    }
-}
-
 bool takesFocus(const Control& control)
 {
     return std::holds_alternative<SettingId>(control) || std::holds_alternative<ButtonId>(control);
@@ -120,11 +106,13 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     m_options->setFont(font);
     createForm();
     createControls();
-    createTableNote();
+    m_tableNote = new TableNoteLabel(m_handlers, m_form);
+    m_tableNote->setObjectName(QStringLiteral("TableNote"));
+    m_tableNote->setGeometry(kTableNoteArea);
     createPreview();
     connectButtons();
     createShortcuts();
-    nameControls();
+    nameControls(windowLayout(), m_layoutWidgets);
     setAcceptDrops(true);
     m_model.addSettingObserver([this](SettingId id) {
         showSetting(id);
@@ -133,7 +121,7 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     showWhatApplies();
     m_model.addLabelObserver([this](LabelId id) {
         showLabel(id);
-        nameControls();
+        nameControls(windowLayout(), m_layoutWidgets);
     });
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     fitToScreen(screen ? screen->availableGeometry().size() : QSize(kWindowWidth, kWindowHeight));
@@ -232,46 +220,11 @@ void MainWindow::createControls()
         }
         m_layoutWidgets.push_back(widget);
     }
-    // A caption is the buddy of the first box it names.
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const std::optional<NamedBy>& namedBy = layout[i].namedBy;
-        auto* caption =
-            namedBy && namedBy->caption ? qobject_cast<QLabel*>(m_layoutWidgets[*namedBy->caption]) : nullptr;
-        if (caption && !caption->buddy())
-            caption->setBuddy(m_layoutWidgets[i]);
-    }
+    setBuddies(layout, m_layoutWidgets);
     for (int i = 0; i < static_cast<int>(kSettingCount); ++i)
         showSetting(SettingId{i});
     for (int i = 0; i < static_cast<int>(kLabels.size()); ++i)
         showLabel(LabelId{i});
-}
-
-void MainWindow::nameControls()
-{
-    const std::vector<ControlSpec>& layout = windowLayout();
-    const auto text = [this](std::size_t position) {
-        QWidget* widget = m_layoutWidgets[position];
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            return label->text();
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            return group->title();
-        return QString();
-    };
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const ControlSpec& spec = layout[i];
-        QStringList words;
-        if (spec.namedBy) {
-            words =
-                QStringList{spec.namedBy->before,
-                            spec.namedBy->caption ? plainCaption(text(*spec.namedBy->caption)) : QString(),
-                            spec.namedBy->after};
-        } else if (spec.parent && std::holds_alternative<SettingId>(spec.control)) {
-            words = QStringList{plainCaption(text(*spec.parent)) + u':', spec.caption};
-        }
-        words.removeAll(QString());
-        if (!words.isEmpty())
-            m_layoutWidgets[i]->setAccessibleName(words.join(u' '));
-    }
 }
 
 QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
@@ -466,40 +419,6 @@ void MainWindow::fillRecentTables()
     }
     if (tables.isEmpty())
         menu->addAction(QStringLiteral("No tables chosen yet"))->setEnabled(false);
-}
-
-// The note says a table has no description, and offers the ReadMe beside it
-// as a link: one click reads its columns.
-void MainWindow::createTableNote()
-{
-    m_tableNote = new QLabel(m_form);
-    m_tableNote->setObjectName(QStringLiteral("TableNote"));
-    m_tableNote->setAccessibleName(QStringLiteral("Note on the table"));
-    m_tableNote->setGeometry(kTableNoteArea);
-    m_tableNote->setWordWrap(true);
-    m_tableNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_tableNote->setTextFormat(Qt::RichText);
-    m_tableNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    m_tableNote->setAutoFillBackground(true);
-    QPalette palette = m_tableNote->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
-    m_tableNote->setPalette(palette);
-    connect(m_tableNote, &QLabel::linkActivated, this, [this] { m_handlers.readColumnsFromNotedReadMe(); });
-    m_handlers.setTableNoteHandler([this] { showTableNote(); });
-    showTableNote();
-}
-
-void MainWindow::showTableNote()
-{
-    const WindowHandlers::TableNote& note = m_handlers.tableNote();
-    QString text = note.text.toHtmlEscaped();
-    if (!note.readMe.isEmpty())
-        text += QStringLiteral(" <a href=\"readme\">Read the columns from %1</a>")
-                    .arg(QFileInfo(note.readMe).fileName().toHtmlEscaped());
-    m_tableNote->setText(text);
-    m_tableNote->setToolTip(note.text);
-    m_tableNote->setVisible(!note.text.isEmpty());
 }
 
 // Each shortcut presses its button, and the button's tooltip names it.

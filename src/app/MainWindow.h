@@ -27,6 +27,7 @@ namespace astrolathe {
 class ColumnPreview;
 class OptionsWindow;
 class SkyMapWindow;
+class TableNoteLabel;
 struct ControlSpec;
 } // namespace astrolathe
 
@@ -86,11 +87,7 @@ private:
     void createPreview();
     // Controls that apply only to some inputs are enabled only for those.
     void showWhatApplies();
-    void createTableNote();
-    void showTableNote();
     void fillRecentTables();
-    // Names every control for screen readers; again when a caption changes.
-    void nameControls();
 
     bool isAboutShown() const override;
     void setAboutShown(bool shown) override;
@@ -103,8 +100,7 @@ private:
     AboutWindow* m_about;
     QWidget* m_form = nullptr;
     QScrollArea* m_formArea = nullptr;
-    QWidget* m_previewBand = nullptr;
-    QLabel* m_tableNote = nullptr;
+    TableNoteLabel* m_tableNote = nullptr;
     SkyMapWindow* m_skyMap = nullptr;
     OptionsWindow* m_options = nullptr;
     ColumnPreview* m_preview = nullptr;

@@ -9,13 +9,37 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QSettings>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
 
+// What the handlers remember (the last folder, the recent tables) goes to
+// settings of this test program's own process: ctest runs the tests as
+// programs side by side, each choosing tables.
+class OwnSettings {
+public:
+    OwnSettings() : m_name(QCoreApplication::applicationName())
+    {
+        QCoreApplication::setApplicationName(
+            u"window-handlers-test-%1"_s.arg(QCoreApplication::applicationPid()));
+    }
+    ~OwnSettings()
+    {
+        QFile::remove(QSettings().fileName());
+        QCoreApplication::setApplicationName(m_name);
+    }
+
+private:
+    QString m_name;
+};
+
 class WindowHandlersTest : public ::testing::Test {
 protected:
+    OwnSettings ownSettings;
     QStringList coordinateLabels() const
     {
         QStringList texts;
