@@ -573,6 +573,7 @@ private slots:
         MainWindow window(&prompts);
         window.fitToScreen(QSize(1920, 1040));
         window.show();
+        click(window, "Bn_ImportOptions"); // its captions too
         const auto cutShort = [&window] {
             QStringList names;
             for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -615,6 +616,7 @@ private slots:
         MainWindow window(&prompts);
         window.fitToScreen(QSize(800, 500)); // scroll bars too
         window.show();
+        click(window, "Bn_ImportOptions"); // its controls too
         QStringList unnamed;
         for (QWidget* widget : window.findChildren<QWidget*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -640,6 +642,7 @@ private slots:
             {"Ed_DimensionlessHParameter", u"h value"},
             {"Ed_EnterInputFile", u"Table file name"},
             {"Bn_RecentTables", u"Recent Tables"},
+            {"Ed_Equinox", u"Equinox of equatorial positions"},
         };
         for (const auto& [name, expected] : names)
             QCOMPARE(nameOf(name), QString::fromUtf16(expected));
