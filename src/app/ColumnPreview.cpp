@@ -50,6 +50,14 @@ QChar shown(QChar unit)
     return unit;
 }
 
+// Written after the characters kept of a line cut short.
+QString cutNote(qsizetype length)
+{
+    return QStringLiteral(" \u2026 the line goes on to %1 characters; the preview keeps the first %2")
+        .arg(length)
+        .arg(kPreviewLineLength);
+}
+
 } // namespace
 
 ColumnPreview::ColumnPreview(SettingsModel& model, const TableFolder& folder, FocusedSetting focusedSetting,
@@ -81,21 +89,21 @@ int ColumnPreview::visibleDataRows() const
     return std::max(1, (viewport()->height() - 2 * kMargin) / lineHeight() - kFirstDataRow);
 }
 
-int ColumnPreview::firstShownLine() const
+qint64 ColumnPreview::firstShownLine() const
 {
-    return verticalScrollBar()->value();
+    return m_content.first + verticalScrollBar()->value();
 }
 
-void ColumnPreview::load(int count)
+void ColumnPreview::load(qint64 first)
 {
-    m_content = readPreviewLines(m_model, m_folder, count);
+    m_content = readPreviewLines(m_model, m_folder, first, kPreviewLines);
     refresh();
 }
 
 void ColumnPreview::reload()
 {
     m_failure.reset();
-    load(kPreviewLines);
+    load(0);
 }
 
 void ColumnPreview::refresh()
@@ -109,11 +117,12 @@ void ColumnPreview::refresh()
 
 void ColumnPreview::showFailure(const FailurePlace& place)
 {
-    if (place.dataLine > m_content.lines.size())
-        load(static_cast<int>(std::max<qint64>(kPreviewLines, place.dataLine)));
+    const qint64 line = place.dataLine - 1;
+    if (line < m_content.first || line >= m_content.first + m_content.lines.size())
+        load(std::max<qint64>(0, line - kPreviewLines / 2));
     m_failure = place;
-    const int row = static_cast<int>(place.dataLine - 1);
-    if (row < firstShownLine() || row >= firstShownLine() + visibleDataRows())
+    const int row = static_cast<int>(line - m_content.first);
+    if (line < firstShownLine() || line >= firstShownLine() + visibleDataRows())
         verticalScrollBar()->setValue(std::max(0, row - visibleDataRows() / 2));
     const std::optional<int> start = parseInteger(place.startText);
     if (start) {
@@ -128,10 +137,13 @@ void ColumnPreview::showFailure(const FailurePlace& place)
 void ColumnPreview::updateScrollRange()
 {
     qsizetype widest = 50;
-    for (const QString& line : m_content.lines)
-        widest = std::max(widest, line.size());
-    const int contentWidth =
-        static_cast<int>(std::min<qsizetype>(widest, 100000)) * charWidth() + 2 * kMargin;
+    for (std::size_t i = 0; i < m_content.length.size(); ++i) {
+        const QString& line = m_content.lines[static_cast<qsizetype>(i)];
+        widest = std::max(widest,
+                          line.size() +
+                              (m_content.length[i] > line.size() ? cutNote(m_content.length[i]).size() : 0));
+    }
+    const int contentWidth = static_cast<int>(widest) * charWidth() + 2 * kMargin;
     horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(charWidth());
@@ -147,11 +159,11 @@ void ColumnPreview::resizeEvent(QResizeEvent* event)
     updateScrollRange();
 }
 
-QPoint ColumnPreview::pointOfColumn(qint64 column, int dataLine) const
+QPoint ColumnPreview::pointOfColumn(qint64 column, qint64 dataLine) const
 {
     const int x = kMargin + static_cast<int>(column - 1) * charWidth() + charWidth() / 2 -
                   horizontalScrollBar()->value();
-    const int row = kFirstDataRow + dataLine - firstShownLine();
+    const int row = kFirstDataRow + static_cast<int>(dataLine - firstShownLine());
     return {x, kMargin + row * lineHeight() + lineHeight() / 2};
 }
 
@@ -170,7 +182,8 @@ void ColumnPreview::paintEvent(QPaintEvent*)
     // The key and the overlap note stay in place while the columns scroll.
     int keyX = kMargin;
     for (const ShadedField& shaded : m_shading) {
-        const QString caption = fieldCaption(m_model, kFields[static_cast<std::size_t>(shaded.field)]);
+        const QString caption =
+            plainCaption(fieldCaption(m_model, kFields[static_cast<std::size_t>(shaded.field)]));
         painter.fillRect(keyX, rowTop(kKeyRow) + 2, width, height - 4, fieldColor(shaded.field));
         painter.setPen(palette().text().color());
         painter.drawText(keyX + width + 3, rowTop(kKeyRow) + ascent, caption);
@@ -202,7 +215,7 @@ void ColumnPreview::paintEvent(QPaintEvent*)
         return QRect(kMargin + static_cast<int>(first - 1) * width, top,
                      static_cast<int>(last - first + 1) * width, height);
     };
-    const int firstLine = firstShownLine();
+    const int firstLine = verticalScrollBar()->value();
     const int lastLine =
         std::min<int>(static_cast<int>(m_content.lines.size()), firstLine + visibleDataRows() + 1);
     painter.setClipRect(QRect(scroll, rowTop(kFirstDataRow), viewport()->width(),
@@ -227,7 +240,12 @@ void ColumnPreview::paintEvent(QPaintEvent*)
         const qsizetype end = std::min<qsizetype>(line.size(), lastColumn);
         for (qsizetype i = std::max(0, firstColumn - 1); i < end; ++i)
             painter.drawText(kMargin + static_cast<int>(i) * width, top + ascent, QString(shown(line[i])));
-        if (m_failure && m_failure->dataLine == index + 1) {
+        const qsizetype length = m_content.length[static_cast<std::size_t>(index)];
+        if (length > line.size()) {
+            painter.setPen(palette().placeholderText().color());
+            painter.drawText(kMargin + static_cast<int>(line.size()) * width, top + ascent, cutNote(length));
+        }
+        if (m_failure && m_failure->dataLine == m_content.first + index + 1) {
             const std::optional<int> start = parseInteger(m_failure->startText);
             const std::optional<int> stop = parseInteger(m_failure->endText);
             const std::optional<Columns> columns =

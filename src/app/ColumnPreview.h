@@ -12,17 +12,19 @@
 
 namespace astrolathe {
 
-// A read-only, fixed-width view of the first data lines of the chosen table
-// (at least 200, scrolling both ways) under a column ruler of hundreds, tens
-// and units, each field's columns shaded in its own colour with a key of the
+// A read-only, fixed-width view of the first 200 data lines of the chosen
+// table (scrolling both ways) under a column ruler of hundreds, tens and
+// units, each field's columns shaded in its own colour with a key of the
 // fields above. Fields that cut the same columns are hatched and named in a
 // note. Clicking a character while a Start or End box has the focus puts that
 // character's column into the box. After a failed run the failing line is
-// scrolled into view with its field framed.
+// scrolled into view with its field framed; a line beyond those shown brings
+// the 200 lines around it instead. A line longer than kPreviewLineLength shows
+// its start and says how long it is.
 class ColumnPreview : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // At least this many data lines are read for the preview.
+    // This many data lines are read for the preview, never more.
     static constexpr int kPreviewLines = 200;
 
     // Answers which setting's control has the focus, if any.
@@ -41,10 +43,10 @@ public:
     const PreviewLines& content() const { return m_content; }
     const std::vector<ShadedField>& shading() const { return m_shading; }
     const QString& overlapText() const { return m_overlapNote; }
-    // The first data line shown at the top of the scrolled rows (0-based).
-    int firstShownLine() const;
+    // The data line shown at the top of the scrolled rows (0-based).
+    qint64 firstShownLine() const;
     // The middle of a column's character in a data line (0-based), in viewport coordinates.
-    QPoint pointOfColumn(qint64 column, int dataLine = 0) const;
+    QPoint pointOfColumn(qint64 column, qint64 dataLine = 0) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,7 +57,7 @@ private:
     int lineHeight() const;
     int charWidth() const;
     int visibleDataRows() const;
-    void load(int count);
+    void load(qint64 first);
     void updateScrollRange();
 
     SettingsModel& m_model;

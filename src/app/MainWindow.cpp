@@ -1,10 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "app/ColumnPreview.h"
+#include "app/ControlNames.h"
 #include "app/OptionsWindow.h"
 #include "app/PreviewContent.h"
 #include "app/QtPrompts.h"
 #include "app/SkyMapWindow.h"
+#include "app/TableNoteLabel.h"
 #include "app/WindowLayout.h"
 #include "convert/CoordinateSystem.h"
 
@@ -12,17 +14,21 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace astrolathe {
@@ -51,6 +57,26 @@ template <typename... Functions> struct Overloaded : Functions... {
     using Functions::operator()...;
 };
 
+// Room for the window's title bar and frame, which are not known before it is shown.
+constexpr QSize kFrameAllowance(8, 40);
+// The smallest the window can be made on a screen too small for the documented size.
+constexpr QSize kSmallestSize(400, 300);
+const QString kWindowSizeKey = QStringLiteral("window/size");
+
+// A caption keeps its documented place and width: where the system's font is
+// wider than the one the layout was drawn for, its letters close up a little
+// rather than its end being cut off.
+void closeUpToFit(QWidget& widget)
+{
+    QFont font = widget.font();
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    widget.setFont(font);
+    for (int spacing = 99; spacing >= 85 && widget.sizeHint().width() > widget.width(); --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        widget.setFont(font);
+    }
+}
+
 bool takesFocus(const Control& control)
 {
     return std::holds_alternative<SettingId>(control) || std::holds_alternative<ButtonId>(control);
@@ -76,48 +102,76 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     QFont font = this->font();
     font.setPixelSize(11);
     setFont(font);
-    // The controls sit on a form of the documented size, inside a scroll area
-    // that shows all of it when the screen has room and scrolls when it has not.
-    m_form = new QWidget;
-    m_form->setObjectName(QStringLiteral("Form"));
-    m_form->setFixedSize(kWindowWidth, kWindowHeight);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("FormScrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(m_form);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
     m_options = new OptionsWindow(this);
     m_options->setFont(font);
+    createForm();
     createControls();
+    m_tableNote = new TableNoteLabel(m_handlers, m_form);
+    m_tableNote->setObjectName(QStringLiteral("TableNote"));
+    m_tableNote->setGeometry(kTableNoteArea);
     createPreview();
     connectButtons();
     createShortcuts();
+    nameControls(windowLayout(), m_layoutWidgets);
     setAcceptDrops(true);
     m_model.addSettingObserver([this](SettingId id) {
         showSetting(id);
         showWhatApplies();
     });
     showWhatApplies();
-    m_model.addLabelObserver([this](LabelId id) { showLabel(id); });
+    m_model.addLabelObserver([this](LabelId id) {
+        showLabel(id);
+        nameControls(windowLayout(), m_layoutWidgets);
+    });
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     fitToScreen(screen ? screen->availableGeometry().size() : QSize(kWindowWidth, kWindowHeight));
 }
 
+// The controls sit on a form of the documented width, inside a scroll area
+// that shows all of it when the window has room and scrolls when it has not.
+void MainWindow::createForm()
+{
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("Form"));
+    m_form->setAccessibleName(QStringLiteral("Import settings"));
+    m_form->setFixedSize(kWindowWidth, kFormHeight);
+    m_formArea = new QScrollArea(this);
+    m_formArea->setObjectName(QStringLiteral("FormScrollArea"));
+    m_formArea->setFrameShape(QFrame::NoFrame);
+    m_formArea->setFocusPolicy(Qt::NoFocus);
+    m_formArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_formArea->setWidget(m_form);
+    nameScrollArea(*m_formArea, QStringLiteral("Import settings"));
+}
+
 void MainWindow::fitToScreen(QSize available)
 {
-    // Room for the window's title bar and frame, which are not known before it is shown.
-    constexpr int kFrameAllowance = 40;
-    const QSize room(available.width(), available.height() - kFrameAllowance);
-    if (room.width() >= kWindowWidth && room.height() >= kWindowHeight) {
-        setFixedSize(kWindowWidth, kWindowHeight);
-        return;
-    }
-    setMinimumSize(200, 150);
-    setMaximumSize(kWindowWidth, kWindowHeight);
-    resize(std::min(room.width(), kWindowWidth), std::min(room.height(), kWindowHeight));
+    const QSize room = available - kFrameAllowance;
+    const QSize documented(kWindowWidth, kWindowHeight);
+    const bool roomy = room.width() >= kWindowWidth && room.height() >= kWindowHeight;
+    setMinimumSize(roomy ? documented : kSmallestSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize remembered = QSettings().value(kWindowSizeKey).toSize();
+    const QSize wanted = remembered.isValid() ? remembered.expandedTo(documented) : documented;
+    resize(wanted.boundedTo(room).expandedTo(minimumSize()));
+}
+
+// The controls keep their places at the top left; the preview below them
+// takes every pixel of height they do not need, and never less than its
+// documented height, so that on a small screen the controls scroll above it.
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int barHeight = m_formArea->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = m_formArea->verticalScrollBar()->sizeHint().width();
+    const int leastPreviewBand = kWindowHeight - kFormHeight;
+    const bool upAndDown = height() - leastPreviewBand < kFormHeight;
+    const bool sideways = width() < kWindowWidth + (upAndDown ? barWidth : 0);
+    const int formHeight = std::min(kFormHeight + (sideways ? barHeight : 0), height() - leastPreviewBand);
+    m_formArea->setGeometry(0, 0, width(), formHeight);
+    const int left = kPreviewBand.left();
+    const int bottom = kWindowHeight - kPreviewBand.bottom() - 1;
+    m_preview->setGeometry(left, formHeight, width() - 2 * left, height() - formHeight - bottom);
 }
 
 // The status labels show long data lines: a text too long for its label ends
@@ -128,6 +182,7 @@ void MainWindow::showLabel(LabelId id)
     const QString& text = m_model.labelText(id);
     if (std::find(kStatusLabels.begin(), kStatusLabels.end(), id) == kStatusLabels.end()) {
         label->setText(text);
+        closeUpToFit(*label);
         return;
     }
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
@@ -142,28 +197,30 @@ void MainWindow::createControls()
     const std::vector<ControlSpec>& layout = windowLayout();
     if (const QStringList faults = bindingFaults(layout); !faults.isEmpty())
         qFatal("The window's layout does not bind its controls: %s", qPrintable(faults.join(u"; ")));
-    std::vector<QWidget*> created;
     QWidget* previousInTabOrder = nullptr;
     for (const ControlSpec& spec : layout) {
-        QWidget* widget = createControl(spec, spec.parent ? created[*spec.parent] : m_form);
+        QWidget* widget = createControl(spec, spec.parent ? m_layoutWidgets[*spec.parent] : m_form);
         widget->setObjectName(controlName(spec.control));
         // A page begins the tab order of its own window; the tab widget places it.
         if (std::holds_alternative<OptionsPage>(spec.control)) {
             previousInTabOrder = nullptr;
-            created.push_back(widget);
+            m_layoutWidgets.push_back(widget);
             continue;
         }
         widget->setGeometry(spec.geometry);
         // Captions may reach over a neighbouring group box's border; they stay readable above it.
         if (!std::holds_alternative<GroupBox>(spec.control))
             widget->raise();
+        if (std::holds_alternative<CaptionLabel>(spec.control) || qobject_cast<QAbstractButton*>(widget))
+            closeUpToFit(*widget);
         if (takesFocus(spec.control)) {
             if (previousInTabOrder)
                 setTabOrder(previousInTabOrder, widget);
             previousInTabOrder = widget;
         }
-        created.push_back(widget);
+        m_layoutWidgets.push_back(widget);
     }
+    setBuddies(layout, m_layoutWidgets);
     for (int i = 0; i < static_cast<int>(kSettingCount); ++i)
         showSetting(SettingId{i});
     for (int i = 0; i < static_cast<int>(kLabels.size()); ++i)
@@ -281,9 +338,14 @@ void MainWindow::createPreview()
 {
     m_preview = new ColumnPreview(
         m_model, m_handlers.tableFolder(), [this] { return settingShownBy(QApplication::focusWidget()); },
-        m_form);
+        this);
     m_preview->setObjectName(QStringLiteral("ColumnPreview"));
     m_preview->setGeometry(kPreviewBand);
+    nameScrollArea(*m_preview, QStringLiteral("Column preview"));
+    m_preview->setAccessibleDescription(
+        QStringLiteral("The first data lines of the table under a ruler of column numbers, the columns of "
+                       "each field shaded in its colour. Click a character while a Start or End box has "
+                       "the focus to enter its column."));
     m_preview->reload();
 
     m_model.addSettingObserver([this](SettingId id) {
@@ -305,8 +367,10 @@ void MainWindow::connectButtons()
     m_handlers.setTableChosenHandler([this] { m_preview->reload(); });
     onClick(button("Bn_ReadColumnsFromReadMe"), &WindowHandlers::readColumnsFromReadMe);
     onClick(button("Bn_SaveDataDescription"), &WindowHandlers::saveDataDescription);
+    onClick(button("Bn_ReloadDataDescription"), &WindowHandlers::reloadDataDescription);
     onClick(button("Button2"), &WindowHandlers::toggleAbout);
     onClick(button("Bn_START"), &WindowHandlers::start);
+    onClick(button("Bn_OpenFolder"), &WindowHandlers::openDatafileFolder);
     m_handlers.setRunFailedHandler([this](const FailurePlace& place) { m_preview->showFailure(place); });
     // The sky map follows every run, also while it is closed, so it opens on the last one.
     m_skyMap = new SkyMapWindow(this);
@@ -315,30 +379,87 @@ void MainWindow::connectButtons()
             m_skyMap->showRun(skyDataOf(*result));
         else
             m_skyMap->showFailedRun();
+        m_buttons[button("Bn_OpenFolder").index]->setEnabled(!m_handlers.datafileFolder().isEmpty());
     });
     connect(m_buttons[button("Bn_ImportOptions").index], &QPushButton::clicked, this, [this] {
         m_options->show();
         m_options->raise();
         m_options->activateWindow();
     });
+    m_buttons[button("Bn_OpenFolder").index]->setEnabled(false);
     connect(m_buttons[button("Bn_SkyMap").index], &QPushButton::clicked, this, [this] {
+        if (!m_skyMap->isVisible()) {
+            const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+            if (screen)
+                m_skyMap->placeOn(screen->availableGeometry(), frameGeometry().center());
+        }
         m_skyMap->show();
         m_skyMap->raise();
         m_skyMap->activateWindow();
     });
+    auto* recent = new QMenu(m_buttons[button("Bn_RecentTables").index]);
+    recent->setObjectName(QStringLiteral("RecentTablesMenu"));
+    connect(recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentTables);
+    m_buttons[button("Bn_RecentTables").index]->setMenu(recent);
 }
 
+// The last tables, most recent first, each with a number key: the name first,
+// then the folder it lies in.
+void MainWindow::fillRecentTables()
+{
+    QMenu* menu = m_buttons[button("Bn_RecentTables").index]->menu();
+    menu->clear();
+    const QStringList tables = m_handlers.recentTables();
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QFileInfo table(tables[i]);
+        QAction* action = menu->addAction(QStringLiteral("&%1  %2  \u2014  %3")
+                                              .arg(QString::number(i + 1), table.fileName(),
+                                                   QDir::toNativeSeparators(table.absolutePath())));
+        connect(action, &QAction::triggered, this, [this, path = tables[i]] { openTable(path); });
+    }
+    if (tables.isEmpty())
+        menu->addAction(QStringLiteral("No tables chosen yet"))->setEnabled(false);
+}
+
+// Each shortcut presses its button, and the button's tooltip names it.
 void MainWindow::createShortcuts()
 {
-    const auto shortcut = [this](QKeySequence keys, void (WindowHandlers::*handler)()) {
-        auto* action = new QShortcut(keys, this);
-        action->setContext(Qt::WindowShortcut);
-        connect(action, &QShortcut::activated, this, [this, handler] { (m_handlers.*handler)(); });
+    struct ButtonShortcut {
+        ButtonId id;
+        QKeyCombination keys;
+        const char* tip;
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &WindowHandlers::enterInputFile);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &WindowHandlers::saveDataDescription);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), &WindowHandlers::start);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), &WindowHandlers::start);
+    static constexpr ButtonShortcut kShortcuts[] = {
+        {button("Bn_EnterInputFile"), Qt::CTRL | Qt::Key_O, "Choose a table and load its description"},
+        {button("Bn_RecentTables"), Qt::CTRL | Qt::SHIFT | Qt::Key_O, "Recent tables"},
+        {button("Bn_ReadColumnsFromReadMe"), Qt::CTRL | Qt::Key_R,
+         "Fill the column layout from the table's ReadMe"},
+        {button("Bn_SaveDataDescription"), Qt::CTRL | Qt::Key_S, "Save the settings beside the table"},
+        {button("Bn_ReloadDataDescription"), Qt::Key_F5, "Read the table's saved settings again"},
+        {button("Bn_START"), Qt::CTRL | Qt::Key_Return, "Write OUT_Galaxy.txt beside the table"},
+        {button("Bn_SkyMap"), Qt::CTRL | Qt::Key_M, "Show the objects of the last run on the sky"},
+    };
+    for (const ButtonShortcut& shortcut : kShortcuts) {
+        QPushButton* target = m_buttons[shortcut.id.index];
+        target->setToolTip(
+            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(shortcut.tip),
+                                          QKeySequence(shortcut.keys).toString(QKeySequence::NativeText)));
+        auto* keys = new QShortcut(QKeySequence(shortcut.keys), this);
+        keys->setContext(Qt::WindowShortcut);
+        connect(keys, &QShortcut::activated, target, [target] {
+            if (!target->isEnabled())
+                return;
+            if (target->menu())
+                target->showMenu();
+            else
+                target->click();
+        });
+    }
+    // The keypad's Enter writes the datafile too.
+    auto* enter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
+    connect(enter, &QShortcut::activated, m_buttons[button("Bn_START").index], &QPushButton::click);
+    m_buttons[button("Bn_OpenFolder").index]->setToolTip(
+        QStringLiteral("Show the folder of the datafile written last"));
 }
 
 // A table dropped from a file manager opens as if it had been chosen.
@@ -364,6 +485,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    QSettings().setValue(kWindowSizeKey, isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     m_about->hide();
     m_skyMap->hide();
     m_options->hide();

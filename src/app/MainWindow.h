@@ -21,11 +21,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace astrolathe {
 class ColumnPreview;
 class OptionsWindow;
 class SkyMapWindow;
+class TableNoteLabel;
 struct ControlSpec;
 } // namespace astrolathe
 
@@ -51,8 +53,10 @@ public:
     // Opens a table as if it had been chosen with "Enter Plain Text Table File".
     void openTable(const QString& path) { m_handlers.openTable(path); }
 
-    // The documented size when the screen's available area holds it; else the
-    // window fits the area and its content scrolls.
+    // Opens at the size it had when it was last closed, at least the
+    // documented size, when the screen's available area holds that; else the
+    // window fits the area and its controls scroll above the preview. It can
+    // be made larger either way.
     void fitToScreen(QSize available);
     AboutWindow& aboutWindow() { return *m_about; }
     ColumnPreview& preview() { return *m_preview; }
@@ -63,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -70,6 +75,7 @@ private:
     // The widget that shows a setting, of the class that the setting's kind implies.
     using SettingControl = std::variant<QLineEdit*, QRadioButton*, QCheckBox*, QComboBox*>;
 
+    void createForm();
     void createControls();
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     SettingControl createSettingControl(SettingId id, const QString& caption, QWidget* parent);
@@ -81,6 +87,7 @@ private:
     void createPreview();
     // Controls that apply only to some inputs are enabled only for those.
     void showWhatApplies();
+    void fillRecentTables();
 
     bool isAboutShown() const override;
     void setAboutShown(bool shown) override;
@@ -92,11 +99,15 @@ private:
     WindowHandlers m_handlers;
     AboutWindow* m_about;
     QWidget* m_form = nullptr;
+    QScrollArea* m_formArea = nullptr;
+    TableNoteLabel* m_tableNote = nullptr;
     SkyMapWindow* m_skyMap = nullptr;
     OptionsWindow* m_options = nullptr;
     ColumnPreview* m_preview = nullptr;
     std::vector<SettingControl> m_settingControls;
     std::vector<QLabel*> m_labelWidgets;
+    // The widget of each control of the layout, by its position.
+    std::vector<QWidget*> m_layoutWidgets;
     std::array<QPushButton*, kButtons.size()> m_buttons{};
 };
 

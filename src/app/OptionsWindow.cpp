@@ -1,5 +1,6 @@
 #include "app/OptionsWindow.h"
 
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,10 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_t
     setObjectName(QStringLiteral("ImportOptions"));
     setWindowTitle(QStringLiteral("Import Options"));
     m_tabs->setObjectName(QStringLiteral("ImportOptionsTabs"));
+    // Screen readers name the tabs and the pages' stack after the window.
+    m_tabs->setAccessibleName(windowTitle());
+    for (QStackedWidget* pages : m_tabs->findChildren<QStackedWidget*>())
+        pages->setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
 }
@@ -23,6 +28,7 @@ QWidget* OptionsWindow::addPage(const QString& name, const QString& title)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
+    page->setAccessibleName(title);
     page->setMinimumSize(kPageSize);
     m_tabs->addTab(page, title);
     return page;

@@ -15,35 +15,46 @@ namespace astrolathe {
 namespace {
 // Skipping goes no further than this, so a wild skip count cannot stall typing.
 constexpr int kMostSkippedLines = 100000;
+
+PreviewLines noLines(const QString& why)
+{
+    PreviewLines preview;
+    preview.note = why;
+    return preview;
+}
 } // namespace
 
-PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& folder, int count)
+PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& folder, qint64 first, int count)
 {
     const QString& name = model.text(setting("Ed_EnterInputFile"));
     if (name.isEmpty())
-        return {
-            {},
-            QStringLiteral("Choose a table with \"Enter Plain Text Table File\" to see its columns here.")};
+        return noLines(
+            QStringLiteral("Choose a table with \"Enter Plain Text Table File\" to see its columns here."));
     const std::optional<int> skip = parseInteger(model.text(setting("Ed_LinesToSkip")));
     if (!skip)
-        return {{}, QStringLiteral("The number of first lines to skip is not a whole number.")};
+        return noLines(QStringLiteral("The number of first lines to skip is not a whole number."));
     if (*skip > kMostSkippedLines)
-        return {{},
-                QStringLiteral("More than %1 lines to skip: the preview does not go that far.")
-                    .arg(kMostSkippedLines)};
+        return noLines(QStringLiteral("More than %1 lines to skip: the preview does not go that far.")
+                           .arg(kMostSkippedLines));
     try {
         const std::unique_ptr<QIODevice> file = openForReading(folder.filePath(name));
         LineReader reader(*file);
-        for (int i = 0; i < *skip && !reader.atEnd(); ++i)
-            reader.readLine();
+        // One buffer for every line read: a long line is held once, while it is cut.
+        QString line;
+        for (qint64 i = 0; i < *skip + first && !reader.atEnd(); ++i)
+            reader.readLine(line);
         PreviewLines preview;
-        while (preview.lines.size() < count && !reader.atEnd())
-            preview.lines.append(reader.readLine());
+        preview.first = first;
+        while (preview.lines.size() < count && !reader.atEnd()) {
+            reader.readLine(line);
+            preview.lines.append(line.left(kPreviewLineLength));
+            preview.length.push_back(line.size());
+        }
         if (preview.lines.isEmpty())
             preview.note = QStringLiteral("No data lines after the skipped lines.");
         return preview;
     } catch (const Error& error) {
-        return {{}, errorBoxText(error.message())};
+        return noLines(errorBoxText(error.message()));
     }
 }
 
@@ -86,12 +97,21 @@ QString overlapNote(const SettingsModel& model, const std::vector<Overlap>& foun
         const QString columns = overlap.from == overlap.to
                                     ? QStringLiteral("column %1").arg(overlap.from)
                                     : QStringLiteral("columns %1 to %2").arg(overlap.from).arg(overlap.to);
-        parts.append(QStringLiteral("%1 and %2 share %3")
-                         .arg(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.first)]),
-                              fieldCaption(model, kFields[static_cast<std::size_t>(overlap.second)]),
-                              columns));
+        parts.append(
+            QStringLiteral("%1 and %2 share %3")
+                .arg(plainCaption(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.first)])),
+                     plainCaption(fieldCaption(model, kFields[static_cast<std::size_t>(overlap.second)])),
+                     columns));
     }
     return parts.isEmpty() ? QString() : QStringLiteral("Overlap: ") + parts.join(u"; ");
+}
+
+QString plainCaption(const QString& caption)
+{
+    QString words = caption.trimmed();
+    while (words.endsWith(u':') || words.endsWith(u'='))
+        words = words.chopped(1).trimmed();
+    return words;
 }
 
 bool isRangeBox(SettingId id)

@@ -15,14 +15,23 @@
 
 namespace astrolathe {
 
+// The preview keeps at most this many characters of a data line: a line of a
+// million characters costs no more than one of a few thousand.
+inline constexpr qsizetype kPreviewLineLength = 4000;
+
 struct PreviewLines {
-    QStringList lines; // the first data lines after the skipped ones
-    QString note;      // why there are none, when there are none
+    QStringList lines;             // data lines, each cut to kPreviewLineLength characters
+    std::vector<qsizetype> length; // each line's whole length, longer than its text where it was cut
+    qint64 first = 0;              // the data line of lines[0], counted from 0
+    QString note;                  // why there are none, when there are none
 };
 
-// Reads the table named in Ed_EnterInputFile (in `folder`) only as far as the
-// skipped lines and `count` data lines.
-PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& folder, int count);
+// Reads `count` data lines from data line `first` (counted from 0) of the
+// table named in Ed_EnterInputFile (in `folder`): the skipped lines and the
+// data lines before `first` are read past, never kept, and nothing after the
+// last line wanted is read. Memory is bounded by count × kPreviewLineLength
+// characters, whatever the table.
+PreviewLines readPreviewLines(const SettingsModel& model, const TableFolder& folder, qint64 first, int count);
 
 // The columns that the import cuts for one field, from the 1-based first to
 // the last, before the line's own length cuts them shorter.
@@ -45,9 +54,14 @@ struct Overlap {
 };
 std::vector<Overlap> overlaps(const std::vector<ShadedField>& shaded);
 
-// What the preview says of the overlaps, or nothing when there are none:
-// "Overlap: Name and Other Names share columns 9 to 12".
+// What the preview says of the overlaps, or nothing when there are none, with
+// the fields' captions as words: "Overlap: Decl (Deg) and String 1 share
+// columns 28 to 30", several joined by "; ".
 QString overlapNote(const SettingsModel& model, const std::vector<Overlap>& found);
+
+// A caption as words within a sentence: without its closing colon or equals
+// sign ("Decl (Deg):" gives "Decl (Deg)", "h value =" gives "h value").
+QString plainCaption(const QString& caption);
 
 // True for the Start and End boxes of the fields.
 bool isRangeBox(SettingId id);

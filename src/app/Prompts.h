@@ -27,6 +27,12 @@ public:
     // nor saved would be replaced (`path` is its full path).
     enum class ReplaceAnswer { Replace, Keep, Cancel };
     virtual ReplaceAnswer askReplaceDescription(const QString& path) = 0;
+    // Asked before the description at `path` is read again over settings
+    // that differ from it; true to read it.
+    virtual bool askReloadDescription(const QString& path) = 0;
+
+    // Shows the folder at `path` in the desktop's file manager.
+    virtual void showFolder(const QString& path) = 0;
 };
 
 // The About window, as the "About" button sees it.

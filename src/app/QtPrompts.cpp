@@ -2,10 +2,12 @@
 
 #include "app/ErrorDialog.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace astrolathe {
 
@@ -56,6 +58,26 @@ Prompts::ReplaceAnswer QtPrompts::askReplaceDescription(const QString& path)
     if (box.clickedButton() == keep)
         return ReplaceAnswer::Keep;
     return ReplaceAnswer::Cancel;
+}
+
+bool QtPrompts::askReloadDescription(const QString& path)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Reload Data Description?"),
+                    QStringLiteral("The settings shown differ from the data description file \"%1\".\n\n"
+                                   "Read it again and discard the changes?")
+                        .arg(path),
+                    QMessageBox::NoButton, m_parent);
+    QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == reload;
+}
+
+void QtPrompts::showFolder(const QString& path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        showError(QStringLiteral("The desktop has no file manager to show \"%1\".").arg(path), QString());
 }
 
 } // namespace astrolathe

@@ -6,27 +6,68 @@
 
 namespace astrolathe {
 
+namespace {
+
+// The picture's own size, as the batch program draws it at 1600 x 900, and
+// the smallest at which its summary stays readable.
+constexpr QSize kLargest(1200, 675);
+constexpr QSize kSmallest(400, 300);
+// Room for the title bar and the frame.
+constexpr QSize kFrameAllowance(8, 40);
+
+} // namespace
+
 SkyMapWindow::SkyMapWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("SkyMapWindow"));
     setWindowTitle(QStringLiteral("Sky Map"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
-    setMinimumSize(480, 270);
-    resize(1200, 675);
+    setMinimumSize(kSmallest);
+    resize(kLargest);
+    setAccessibleName(QStringLiteral("Sky Map"));
+    describe();
+}
+
+void SkyMapWindow::placeOn(const QRect& available, QPoint center)
+{
+    const QSize room = (available.size() - kFrameAllowance).expandedTo(kSmallest);
+    resize(kLargest.scaled(room.boundedTo(kLargest), Qt::KeepAspectRatio).expandedTo(kSmallest));
+    QRect frame(QPoint(), size() + kFrameAllowance);
+    frame.moveCenter(center);
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
 }
 
 void SkyMapWindow::showRun(const SkyData& data)
 {
     m_picture.emplace(data);
     m_lastRunFailed = false;
+    describe();
     update();
 }
 
 void SkyMapWindow::showFailedRun()
 {
     m_lastRunFailed = true;
+    describe();
     update();
+}
+
+void SkyMapWindow::describe()
+{
+    QStringList parts;
+    if (m_picture)
+        parts.append(
+            QStringLiteral("An all-sky map of the %1 objects of the last datafile written, each a dot "
+                           "in its colour, with their distances and colours counted beside it.")
+                .arg(m_picture->summary().objects));
+    parts.append(statusText());
+    parts.removeAll(QString());
+    setAccessibleDescription(parts.join(u' '));
 }
 
 QString SkyMapWindow::statusText() const

@@ -16,6 +16,10 @@ class SkyMapWindow : public QWidget {
 public:
     explicit SkyMapWindow(QWidget* parent = nullptr);
 
+    // Sizes the window to the picture's 16:9 within the screen's `available`
+    // area (at most 1200 x 675) and centres it on `center`, inside that area.
+    void placeOn(const QRect& available, QPoint center);
+
     // A successful run: its picture replaces the last one.
     void showRun(const SkyData& data);
     // A failed run leaves the last picture and says so.
@@ -32,6 +36,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What a screen reader says of the picture.
+    void describe();
+
     std::optional<SkyMap> m_picture;
     bool m_lastRunFailed = false;
 };

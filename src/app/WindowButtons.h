@@ -8,7 +8,7 @@
 
 namespace astrolathe {
 
-inline constexpr std::array<std::string_view, 7> kButtons = {
+inline constexpr std::array<std::string_view, 10> kButtons = {
     "Bn_EnterInputFile",
     "Bn_ReadColumnsFromReadMe",
     "Bn_SaveDataDescription",
@@ -16,6 +16,9 @@ inline constexpr std::array<std::string_view, 7> kButtons = {
     "Bn_START",
     "Bn_SkyMap",
     "Bn_ImportOptions",
+    "Bn_RecentTables",
+    "Bn_ReloadDataDescription",
+    "Bn_OpenFolder",
 };
 
 // A button's position in kButtons.

@@ -7,6 +7,8 @@
 #include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace astrolathe {
@@ -41,6 +43,24 @@ public:
     // another folder leaves Ed_EnterInputFile as it was, yet it is another table.
     void setTableChosenHandler(std::function<void()> handler) { m_tableChosen = std::move(handler); }
 
+    // What the window says of the chosen table beside its settings: that it has
+    // no description and whose settings it shows instead, and the ReadMe
+    // that lies beside it (empty when none). Empty once the settings are the
+    // table's own: after a save, a reload or reading its ReadMe.
+    struct TableNote {
+        QString text;
+        QString readMe;
+    };
+    const TableNote& tableNote() const { return m_note; }
+    // Called after the note changed.
+    void setTableNoteHandler(std::function<void()> handler) { m_noteChanged = std::move(handler); }
+
+    // The tables chosen last, most recent first, at most kRecentTables of
+    // them, as full paths; remembered across restarts. Tables no longer there
+    // are left out.
+    static constexpr int kRecentTables = 8;
+    QStringList recentTables() const;
+
     // Called after every run: with what it wrote, or nothing when it failed.
     void setRunHandler(std::function<void(const ImportResult*)> handler) { m_ran = std::move(handler); }
 
@@ -57,8 +77,23 @@ public:
     // a report of what was mapped and what was left. Nothing is written.
     void readColumnsFromReadMe();
 
-    // "Save Data Description": saves when an input file name is set.
+    // Reads the columns from the ReadMe of the table note, without a dialog.
+    void readColumnsFromNotedReadMe();
+
+    // "Save Data Description": saves when an input file name is set; a
+    // description on disk that this window has neither loaded nor saved is
+    // replaced only when the user says so, as on closing.
     void saveDataDescription();
+
+    // "Reload Data Description": reads the description of the table named in
+    // Ed_EnterInputFile from disk again. When the settings shown differ from
+    // it, the user is asked first; edits are then discarded, nothing is saved.
+    void reloadDataDescription();
+
+    // "Open Folder": shows the folder of the datafile written last in the
+    // desktop's file manager; empty before a run succeeded.
+    const QString& datafileFolder() const { return m_datafileFolder; }
+    void openDatafileFolder();
 
     // "About": shows the About window if hidden, hides it if shown.
     void toggleAbout();
@@ -78,10 +113,18 @@ private:
     void choose(const QString& path);
     // The dialog opens in the folder of the last table chosen, also after a restart.
     QString dialogFolder() const;
-    void save();
+    // Writes the description of the table named in Ed_EnterInputFile by the one
+    // rule of every path that writes it: nothing without a name, and a
+    // description on disk that this window has neither loaded nor saved is
+    // replaced only when the user says so.
+    enum class SaveOutcome { Saved, Kept, Cancelled, Failed };
+    SaveOutcome saveByTheRule();
     // Saves the current table's description before the window closes or
-    // another table is chosen, by the rule of close(); false to stay.
+    // another table is chosen; false to stay.
     bool saveBeforeLeaving();
+    void readColumnsFrom(const QString& readMe);
+    void setNote(TableNote note);
+    void remember(const QString& tablePath);
 
     SettingsModel& m_model;
     const NumberFormat& m_format;
@@ -91,8 +134,11 @@ private:
     std::function<void()> m_tableChosen;
     std::function<void(const FailurePlace&)> m_runFailed;
     std::function<void(const ImportResult*)> m_ran;
+    std::function<void()> m_noteChanged;
     // The description this window last loaded or saved, as a full path.
     QString m_knownDescription;
+    TableNote m_note;
+    QString m_datafileFolder;
 };
 
 } // namespace astrolathe

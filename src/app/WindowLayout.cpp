@@ -26,9 +26,9 @@ class LayoutBuilder {
 public:
     // Returns the control's position in the layout.
     std::size_t add(Control control, const QString& caption, QRect geometry,
-                    std::optional<std::size_t> parent = {})
+                    std::optional<std::size_t> parent = {}, std::optional<NamedBy> namedBy = {})
     {
-        m_controls.push_back({std::move(control), caption, parent, geometry});
+        m_controls.push_back({std::move(control), caption, parent, geometry, std::move(namedBy)});
         return m_controls.size() - 1;
     }
 
@@ -37,10 +37,16 @@ public:
         add(id, QString::fromLatin1(caption), geometry);
     }
 
-    // An edit box or a colour box.
-    void control(SettingId id, QRect geometry, std::optional<std::size_t> parent = {})
+    // An edit box or a colour box, and what names it.
+    void control(SettingId id, QRect geometry, NamedBy namedBy, std::optional<std::size_t> parent = {})
     {
-        add(id, {}, geometry, parent);
+        add(id, {}, geometry, parent, std::move(namedBy));
+    }
+    // An edit box and its caption, which names it.
+    void captioned(const char* name, const char* text, QPoint at, int width, SettingId id, QRect box,
+                   std::optional<std::size_t> parent = {})
+    {
+        control(id, box, {{}, caption(name, text, at.x(), at.y(), width, parent), {}}, parent);
     }
 
     // A check box.
@@ -50,19 +56,22 @@ public:
         add(id, QString::fromLatin1(caption), {x, y, width, kLabelHeight}, parent);
     }
 
-    // A label whose text the model holds.
-    void label(LabelId id, int x, int y, int width) { add(id, {}, {x, y, width, kLabelHeight}); }
-
-    // A fixed caption.
-    void caption(const QString& name, const QString& text, int x, int y, int width)
+    // A label whose text the model holds; returns its position.
+    std::size_t label(LabelId id, int x, int y, int width)
     {
-        add(CaptionLabel{name}, text, {x, y, width, kLabelHeight});
+        return add(id, {}, {x, y, width, kLabelHeight});
     }
-    void caption(const char* name, const char* text, int x, int y, int width,
-                 std::optional<std::size_t> parent = {})
+
+    // A fixed caption; returns its position.
+    std::size_t caption(const QString& name, const QString& text, int x, int y, int width,
+                        std::optional<std::size_t> parent = {})
     {
-        add(CaptionLabel{QString::fromLatin1(name)}, QString::fromLatin1(text), {x, y, width, kLabelHeight},
-            parent);
+        return add(CaptionLabel{name}, text, {x, y, width, kLabelHeight}, parent);
+    }
+    std::size_t caption(const char* name, const char* text, int x, int y, int width,
+                        std::optional<std::size_t> parent = {})
+    {
+        return caption(QString::fromLatin1(name), QString::fromLatin1(text), x, y, width, parent);
     }
 
     // Returns the page's position in the layout, the parent of its controls.
@@ -100,19 +109,22 @@ public:
     }
 
     // A field's row: its caption (the label that a handler retitles, where
-    // there is one), its Start box and its End box.
+    // there is one), its Start box and its End box. The caption has the room
+    // up to its Start box.
     void range(const FieldDef& field, int captionX, int startX, int endX, int y)
     {
-        const int captionWidth = startX - captionX - 2;
+        const int captionWidth = startX - captionX - 1;
+        std::size_t rowCaption = 0;
         if (field.captionLabel) {
-            label(*field.captionLabel, captionX, y + 3, captionWidth);
+            rowCaption = label(*field.captionLabel, captionX, y + 3, captionWidth);
         } else {
             const std::string_view start = definition(field.start).name;
             const std::string_view base = start.substr(3, start.size() - 3 - 6); // "Ed_" ... "_Start"
-            caption(u"Lb_"_s + toQString(base), toQString(field.caption), captionX, y + 3, captionWidth);
+            rowCaption =
+                caption(u"Lb_"_s + toQString(base), toQString(field.caption), captionX, y + 3, captionWidth);
         }
-        control(field.start, {startX, y, kRangeBoxWidth, kEditHeight});
-        control(field.end, {endX, y, kRangeBoxWidth, kEditHeight});
+        control(field.start, {startX, y, kRangeBoxWidth, kEditHeight}, {{}, rowCaption, u"Start"_s});
+        control(field.end, {endX, y, kRangeBoxWidth, kEditHeight}, {{}, rowCaption, u"End"_s});
     }
 
     std::vector<ControlSpec> take() { return std::move(m_controls); }
@@ -127,12 +139,18 @@ std::vector<ControlSpec> buildLayout()
 
     // Top strip.
     b.button(button("Bn_EnterInputFile"), "Enter Plain Text Table File", {16, 8, 185, 23});
-    b.control(setting("Ed_EnterInputFile"), {16, 31, 220, kEditHeight});
-    b.caption("Lb_LinesToSkip", "Number of First Lines To Skip:", 16, 65, 160);
-    b.control(setting("Ed_LinesToSkip"), {178, 63, 40, 20});
+    b.control(setting("Ed_EnterInputFile"), {16, 31, 220, kEditHeight}, {u"Table file name"_s, {}, {}});
+    // A menu of the tables chosen last, beside the button that chooses one.
+    b.add(button("Bn_RecentTables"), {}, {204, 8, 32, 23}, {}, NamedBy{u"Recent Tables"_s, {}, {}});
+    // The caption has the room up to its box.
+    b.captioned("Lb_LinesToSkip", "Number of First Lines To Skip:", {16, 65}, 162, setting("Ed_LinesToSkip"),
+                {178, 63, 40, 20});
     b.button(button("Bn_ReadColumnsFromReadMe"), "Read Columns from ReadMe...", {16, 85, 185, 18});
-    b.caption("Lb_Astrolathe_Title", "Title for Astrolathe View/Scene:", 253, 14, 225);
-    b.control(setting("Ed_Astrolathe_Title"), {253, 32, 225, kEditHeight});
+    // Under "Save Data Description", its way back; next to the ReadMe in the
+    // tab order, as both replace the settings shown.
+    b.button(button("Bn_ReloadDataDescription"), "Reload Data Description", {808, 36, 201, 22});
+    b.captioned("Lb_Astrolathe_Title", "Title for Astrolathe View/Scene:", {253, 14}, 225,
+                setting("Ed_Astrolathe_Title"), {253, 32, 225, kEditHeight});
     b.button(button("Bn_SaveDataDescription"), "Save Data Description", {808, 8, 201, 25});
     b.button(button("Button2"), "About", {1036, 5, 80, 49});
 
@@ -177,10 +195,10 @@ std::vector<ControlSpec> buildLayout()
     b.radio(units, setting("RB_DistU_arcsec"), "parallax (arcsec)", {145, 32, 118, kLabelHeight});
     b.control(setting("ChBx_DimensionlessHParameter"), "Apply Dimensionless Hubble Parameter h", 245, 348,
               262);
-    b.caption("Lb_DimensionlessHParameter", "h value =", 247, 368, 62);
-    b.control(setting("Ed_DimensionlessHParameter"), {311, 365, 57, kEditHeight});
-    b.caption("Lb_HubbleConstant", "Hubble Constant (km/s/Mpc):", 248, 392, 168);
-    b.control(setting("Ed_HubbleConstant"), {418, 387, 42, kEditHeight});
+    b.captioned("Lb_DimensionlessHParameter", "h value =", {247, 368}, 62,
+                setting("Ed_DimensionlessHParameter"), {311, 365, 57, kEditHeight});
+    b.captioned("Lb_HubbleConstant", "Hubble Constant (km/s/Mpc):", {248, 392}, 168,
+                setting("Ed_HubbleConstant"), {418, 387, 42, kEditHeight});
     b.headers("Dist", 336, 392, 414);
     b.range(fieldDef("Ed_Dist_Start"), 248, 336, 392, 430);
 
@@ -195,14 +213,14 @@ std::vector<ControlSpec> buildLayout()
     b.headers("SpectraType", 595, 651, 39);
     b.range(fieldDef("Ed_SpectraType_Start"), 507, 595, 651, 55);
     b.range(fieldDef("Ed_FloatV_Start"), 507, 595, 651, 105);
-    b.caption("Lb_FloatV_Name", "Float Value Name:", 507, 132, 110);
-    b.control(setting("Ed_FloatV_Name"), {619, 129, 129, kEditHeight});
+    b.captioned("Lb_FloatV_Name", "Float Value Name:", {507, 132}, 110, setting("Ed_FloatV_Name"),
+                {619, 129, 129, kEditHeight});
     b.range(fieldDef("Ed_String1_Start"), 507, 595, 651, 176);
-    b.caption("Lb_String1_Name", "String 1 Name:", 507, 203, 108);
-    b.control(setting("Ed_String1_Name"), {617, 200, 129, kEditHeight});
+    b.captioned("Lb_String1_Name", "String 1 Name:", {507, 203}, 108, setting("Ed_String1_Name"),
+                {617, 200, 129, kEditHeight});
     b.range(fieldDef("Ed_String2_Start"), 507, 595, 651, 256);
-    b.caption("Lb_String2_Name", "String 2 Name:", 507, 283, 108);
-    b.control(setting("Ed_String2_Name"), {617, 280, 129, kEditHeight});
+    b.captioned("Lb_String2_Name", "String 2 Name:", {507, 283}, 108, setting("Ed_String2_Name"),
+                {617, 280, 129, kEditHeight});
     const std::size_t colouring = b.group("GBx_ColorSpheres", "Color Spheres Method:", {494, 330, 259, 137});
     b.radios(colouring, 259,
              {{setting("RB_CSph_Default"), "Default"},
@@ -219,15 +237,20 @@ std::vector<ControlSpec> buildLayout()
     // Right column: the custom colour table.
     b.label(label("Lb_CustomColorTitle"), 770, 63, 345);
     b.caption("Lb_CustomColor", "Color", 770, 87, 130);
-    b.label(label("Lb_CustomColor_RangeLow"), 908, 87, 100);
-    b.label(label("Lb_CustomColor_RangeHigh"), 1011, 87, 100);
+    const std::size_t low = b.label(label("Lb_CustomColor_RangeLow"), 908, 87, 100);
+    const std::size_t high = b.label(label("Lb_CustomColor_RangeHigh"), 1011, 87, 100);
     for (int row = 1; row <= kCustomColorRows; ++row) {
         const CustomColorRow ids = customColorRow(row);
         const int y = 105 + 24 * (row - 1);
-        b.control(ids.color, {770, y, 130, kEditHeight});
-        b.control(ids.low, {908, y, 100, kEditHeight});
-        b.control(ids.high, {1012, y, 100, kEditHeight});
+        const QString name = u"Custom colour %1"_s.arg(row);
+        b.control(ids.color, {770, y, 130, kEditHeight}, {name, {}, {}});
+        b.control(ids.low, {908, y, 100, kEditHeight}, {name, low, {}});
+        b.control(ids.high, {1012, y, 100, kEditHeight}, {name, high, {}});
     }
+
+    // Under "Sky Map", after the run: the datafile's folder. Last in the main
+    // window's tab order.
+    b.button(button("Bn_OpenFolder"), "Open Folder", {510, 530, 120, 26});
 
     // "Import Options": how the values of real catalogues are read.
     const std::size_t catalogue = b.page("Pg_CatalogueValues", "Catalogue Values");
@@ -235,26 +258,26 @@ std::vector<ControlSpec> buildLayout()
               catalogue);
     b.control(setting("ChBx_DecSignApart"), "Sign may stand apart from the declination degrees", 12, 36, 440,
               catalogue);
-    b.caption("Lb_Equinox", "Equinox of equatorial positions:", 12, 66, 210, catalogue);
-    b.control(setting("Ed_Equinox"), {226, 63, 80, kEditHeight}, catalogue);
+    b.captioned("Lb_Equinox", "Equinox of equatorial positions:", {12, 66}, 210, setting("Ed_Equinox"),
+                {226, 63, 80, kEditHeight}, catalogue);
     b.caption("Lb_Equinox_Note", "J2000, B1950, J2015.5 or a year", 314, 66, 150, catalogue);
-    b.caption("Lb_DefaultDistance", "Distance when the table gives none:", 12, 96, 210, catalogue);
-    b.control(setting("Ed_DefaultDistance"), {226, 93, 80, kEditHeight}, catalogue);
+    b.captioned("Lb_DefaultDistance", "Distance when the table gives none:", {12, 96}, 210,
+                setting("Ed_DefaultDistance"), {226, 93, 80, kEditHeight}, catalogue);
     b.caption("Lb_DefaultDistance_Note", "in the input distance unit", 314, 96, 150, catalogue);
 
     // "Import Options": which objects to keep.
     const std::size_t keep = b.page("Pg_ObjectsToKeep", "Objects to Keep");
-    b.caption("Lb_KeepFloatV", "Keep float values from", 12, 15, 150, keep);
-    b.control(setting("Ed_KeepFloatV_Low"), {166, 12, 70, kEditHeight}, keep);
+    const std::size_t keepFloat = b.caption("Lb_KeepFloatV", "Keep float values from", 12, 15, 150, keep);
+    b.control(setting("Ed_KeepFloatV_Low"), {166, 12, 70, kEditHeight}, {{}, keepFloat, {}}, keep);
     b.caption("Lb_KeepFloatV_UpTo", "up to", 244, 15, 40, keep);
-    b.control(setting("Ed_KeepFloatV_High"), {288, 12, 70, kEditHeight}, keep);
-    b.caption("Lb_KeepDist", "Keep distances from", 12, 45, 150, keep);
-    b.control(setting("Ed_KeepDist_Low"), {166, 42, 70, kEditHeight}, keep);
+    b.control(setting("Ed_KeepFloatV_High"), {288, 12, 70, kEditHeight}, {{}, keepFloat, u" up to"_s}, keep);
+    const std::size_t keepDist = b.caption("Lb_KeepDist", "Keep distances from", 12, 45, 150, keep);
+    b.control(setting("Ed_KeepDist_Low"), {166, 42, 70, kEditHeight}, {{}, keepDist, {}}, keep);
     b.caption("Lb_KeepDist_UpTo", "up to", 244, 45, 40, keep);
-    b.control(setting("Ed_KeepDist_High"), {288, 42, 70, kEditHeight}, keep);
+    b.control(setting("Ed_KeepDist_High"), {288, 42, 70, kEditHeight}, {{}, keepDist, u" up to"_s}, keep);
     b.caption("Lb_KeepDist_Note", "in the datafile's unit", 364, 45, 100, keep);
-    b.caption("Lb_KeepWhenMore", "When more than 5800 remain:", 12, 78, 150, keep);
-    b.control(setting("CBx_KeepWhenMore"), {166, 75, 260, kEditHeight}, keep);
+    b.captioned("Lb_KeepWhenMore", "When more than 5800 remain:", {12, 78}, 150, setting("CBx_KeepWhenMore"),
+                {166, 75, 260, kEditHeight}, keep);
     b.caption("Lb_KeepNote", "An empty box is no limit; both ends are kept.", 12, 108, 440, keep);
 
     return b.take();

@@ -34,14 +34,26 @@ struct OptionsPage {
 // model's text.
 using Control = std::variant<SettingId, LabelId, ButtonId, CaptionLabel, GroupBox, OptionsPage>;
 
+// What a screen reader calls a control without a caption of its own: the
+// text of a caption of the layout (given by its position; its words without
+// the closing colon), between words that tell the control apart:
+// "RA (Min) Start", "Custom colour 3 Low". A caption that names a box
+// becomes its buddy.
+struct NamedBy {
+    QString before;
+    std::optional<std::size_t> caption;
+    QString after;
+};
+
 // One control of the main window: what it is, its caption, the group box it
-// sits in (its position in the layout; none for the window) and its place
-// relative to that parent.
+// sits in (its position in the layout; none for the window), its place
+// relative to that parent and, for a box, what names it.
 struct ControlSpec {
     Control control;
     QString caption;
     std::optional<std::size_t> parent;
     QRect geometry;
+    std::optional<NamedBy> namedBy = {};
 };
 
 // A control's name, which its widget carries as object name: its setting's,
@@ -49,11 +61,20 @@ struct ControlSpec {
 // the window looks nothing up by it.
 QString controlName(const Control& control);
 
+// The size the window opens with when the screen has room, and its smallest
+// size then; every pixel it is made larger goes to the column preview.
 inline constexpr int kWindowWidth = 1142;
 inline constexpr int kWindowHeight = 672;
 
-// The free band under the status labels, full width, where the column preview sits.
-inline constexpr QRect kPreviewBand{14, 570, 1114, 95};
+// The controls sit on a form of the window's width and this height; the band
+// under it, full width, holds the column preview (at the documented size,
+// the rectangle below, in window coordinates).
+inline constexpr int kFormHeight = 570;
+inline constexpr QRect kPreviewBand{14, kFormHeight, 1114, 95};
+
+// Free space of the top strip, right of the title, where the window says that
+// a table has no description and offers its ReadMe.
+inline constexpr QRect kTableNoteArea{486, 0, 318, 39};
 
 // Every control of the main window in tab order, which is the reading order:
 // the top strip from left to right, then the columns from the left, each top

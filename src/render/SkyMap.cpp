@@ -13,8 +13,11 @@ namespace {
 
 constexpr double kSqrt2 = std::numbers::sqrt2;
 constexpr double kDegree = std::numbers::pi / 180.0;
-// The map takes this share of the picture's width; the summary the rest.
+// The map takes this share of the picture's width; the summary the rest. A
+// picture too narrow for a summary of kLeastSummaryWidth text sizes beside
+// the map has it under the map, in the rest of the height.
 constexpr double kMapShare = 0.70;
+constexpr double kLeastSummaryWidth = 20;
 const QColor kBackground(0x0d, 0x15, 0x26);
 const QColor kGrid(0x4a, 0x5a, 0x78);
 const QColor kText(0xdd, 0xe3, 0xee);
@@ -54,7 +57,56 @@ QString formatted(double value, int decimals)
     return FormatFixed(value, decimals, NumberFormat());
 }
 
+double textSizeOf(const QRectF& area)
+{
+    return std::clamp(area.height() / 55.0, 9.0, 20.0);
+}
+
+// Where the map and the summary go in a picture filling `area`.
+std::pair<QRectF, QRectF> mapAndSummary(const QRectF& area)
+{
+    if (area.width() * (1 - kMapShare) >= kLeastSummaryWidth * textSizeOf(area)) {
+        const double mapWidth = area.width() * kMapShare;
+        return {QRectF(area.left(), area.top(), mapWidth, area.height()),
+                QRectF(area.left() + mapWidth, area.top(), area.width() - mapWidth, area.height())};
+    }
+    const double mapHeight = std::min(area.height() * kMapShare, area.width() * 0.6);
+    return {QRectF(area.left(), area.top(), area.width(), mapHeight),
+            QRectF(area.left(), area.top() + mapHeight, area.width(), area.height() - mapHeight)};
+}
+
+// Grid labels sit over the dots: a halo of the background keeps them legible.
+void drawWithHalo(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    painter.setPen(kBackground);
+    for (const QPointF offset : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0),
+                                 QPointF(1, 0), QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+        painter.drawText(box.translated(offset), flags, text);
+    painter.setPen(kText);
+    painter.drawText(box, flags, text);
+}
+
 } // namespace
+
+QString SkyMap::decadeLabel(int decade, const QString& unit)
+{
+    // Plain numbers from a hundredth to a thousand; powers of ten beyond.
+    static const QString kSuperscripts =
+        QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079");
+    QString number;
+    if (decade >= 0 && decade <= 3) {
+        number = u'1' + QString(decade, u'0');
+    } else if (decade < 0 && decade >= -2) {
+        number = QStringLiteral("0.") + QString(-decade - 1, u'0') + u'1';
+    } else {
+        number = QStringLiteral("10");
+        if (decade < 0)
+            number += QChar(0x207b);
+        for (const QChar digit : QString::number(std::abs(decade)))
+            number += kSuperscripts[digit.digitValue()];
+    }
+    return number + u' ' + unit;
+}
 
 QPointF hammerAitoff(double longitudeDegrees, double latitudeDegrees)
 {
@@ -69,7 +121,7 @@ SkyMap::SkyMap(SkyData data) : m_data(std::move(data)), m_summary(summarize(m_da
 
 QRectF SkyMap::ellipseRect(const QRectF& area)
 {
-    const QRectF map(area.left(), area.top(), area.width() * kMapShare, area.height());
+    const QRectF map = mapAndSummary(area).first;
     const double margin = std::max(20.0, map.height() * 0.08);
     const double width = std::min(map.width() - 2 * margin, 2 * (map.height() - 2 * margin));
     const double height = width / 2;
@@ -96,14 +148,13 @@ void SkyMap::paint(QPainter& painter, const QRectF& area, const QString& status)
     painter.save();
     painter.fillRect(area, kBackground);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double textSize = std::clamp(area.height() / 55.0, 9.0, 20.0);
+    const double textSize = textSizeOf(area);
     QFont font = painter.font();
     font.setPixelSize(static_cast<int>(textSize));
     painter.setFont(font);
     paintMap(painter, ellipseRect(area), textSize);
-    const QRectF side(area.left() + area.width() * kMapShare, area.top(), area.width() * (1 - kMapShare),
-                      area.height());
-    paintSummary(painter, side.adjusted(textSize, textSize, -textSize, -textSize), textSize, status);
+    const QRectF summary = mapAndSummary(area).second;
+    paintSummary(painter, summary.adjusted(textSize, textSize, -textSize, -textSize), textSize, status);
     painter.restore();
 }
 
@@ -127,25 +178,6 @@ void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize)
     for (int latitude = -60; latitude <= 60; latitude += 30)
         line([&](int step) { return pixelOf(ellipse, -179.999 + step * 359.998 / 180, latitude); });
 
-    const bool hours = m_data.system == CoordinateSystem::Equatorial;
-    painter.setPen(kText);
-    for (int longitude = 0; longitude < 360; longitude += 30) {
-        const QString text =
-            hours ? QStringLiteral("%1h").arg(longitude / 15) : QStringLiteral("%1°").arg(longitude);
-        const QPointF at = pixelOf(ellipse, longitude == 180 ? 179.9 : longitude, 0);
-        painter.drawText(QRectF(at.x() - 3 * textSize, at.y() + 2, 6 * textSize, 1.4 * textSize),
-                         Qt::AlignHCenter | Qt::AlignTop, text);
-    }
-    for (int latitude = -60; latitude <= 60; latitude += 30) {
-        if (latitude == 0)
-            continue;
-        const QPointF at = pixelOf(ellipse, 0, latitude);
-        painter.drawText(QRectF(at.x() + 3, at.y() - textSize, 5 * textSize, 1.4 * textSize), Qt::AlignLeft,
-                         QStringLiteral("%1%2°").arg(latitude > 0 ? u"+" : u"").arg(latitude));
-    }
-    painter.drawText(QRectF(textSize, textSize * 0.5, ellipse.width(), 1.6 * textSize), Qt::AlignLeft,
-                     systemTitle(m_data.system));
-
     // Objects in the order written, each in its datafile colour.
     const double radius = dotRadius(ellipse);
     painter.setPen(Qt::NoPen);
@@ -153,6 +185,27 @@ void SkyMap::paintMap(QPainter& painter, const QRectF& ellipse, double textSize)
         painter.setBrush(displayColor(object.color));
         painter.drawEllipse(pixelOf(ellipse, object.longitude, object.latitude), radius, radius);
     }
+
+    // The labels over the dots.
+    const bool hours = m_data.system == CoordinateSystem::Equatorial;
+    // Every 2 h where the labels have room, else every 4 h.
+    const int labelStep = ellipse.width() / 12 >= 2.5 * textSize ? 30 : 60;
+    for (int longitude = 0; longitude < 360; longitude += labelStep) {
+        const QString text =
+            hours ? QStringLiteral("%1h").arg(longitude / 15) : QStringLiteral("%1°").arg(longitude);
+        const QPointF at = pixelOf(ellipse, longitude == 180 ? 179.9 : longitude, 0);
+        drawWithHalo(painter, QRectF(at.x() - 3 * textSize, at.y() + 2, 6 * textSize, 1.4 * textSize),
+                     Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+    for (int latitude = -60; latitude <= 60; latitude += 30) {
+        if (latitude == 0)
+            continue;
+        const QPointF at = pixelOf(ellipse, 0, latitude);
+        drawWithHalo(painter, QRectF(at.x() + 3, at.y() - textSize, 5 * textSize, 1.4 * textSize),
+                     Qt::AlignLeft, QStringLiteral("%1%2°").arg(latitude > 0 ? u"+" : u"").arg(latitude));
+    }
+    drawWithHalo(painter, QRectF(textSize, textSize * 0.5, ellipse.width(), 1.6 * textSize), Qt::AlignLeft,
+                 systemTitle(m_data.system));
 }
 
 void SkyMap::paintSummary(QPainter& painter, const QRectF& area, double textSize, const QString& status) const
@@ -170,27 +223,45 @@ void SkyMap::paintSummary(QPainter& painter, const QRectF& area, double textSize
     write(QStringLiteral("Objects written: %1").arg(s.objects));
     if (s.median) {
         write(QStringLiteral("Distance (%1):").arg(m_data.distanceUnit));
-        write(QStringLiteral("  minimum %1, median %2, maximum %3")
-                  .arg(formatted(*s.minimum, 2), formatted(*s.median, 2), formatted(*s.maximum, 2)));
+        write(QStringLiteral("  minimum %1").arg(formatted(*s.minimum, 2)));
+        write(QStringLiteral("  median %1").arg(formatted(*s.median, 2)));
+        write(QStringLiteral("  maximum %1").arg(formatted(*s.maximum, 2)));
     }
     // Objects per decade of distance: a logarithmic axis.
     if (!s.perDecade.empty()) {
         const double height = lineHeight * 4;
         const int most = *std::max_element(s.perDecade.begin(), s.perDecade.end());
-        const double barWidth =
-            std::min(area.width() / static_cast<double>(s.perDecade.size()), 4 * textSize);
+        // A bar as wide as its label where there is room; where there is not,
+        // labels go under every second or third bar.
+        double widestLabel = 0;
+        for (std::size_t i = 0; i < s.perDecade.size(); ++i)
+            widestLabel =
+                std::max<double>(widestLabel, painter.fontMetrics().horizontalAdvance(decadeLabel(
+                                                  s.firstDecade + static_cast<int>(i), m_data.distanceUnit)));
+        const double barWidth = std::min(area.width() / static_cast<double>(s.perDecade.size()),
+                                         std::max(4 * textSize, widestLabel + textSize / 2));
+        const std::size_t labelStep =
+            static_cast<std::size_t>(std::ceil((widestLabel + textSize / 2) / barWidth));
         for (std::size_t i = 0; i < s.perDecade.size(); ++i) {
             const double bar = height * s.perDecade[i] / std::max(most, 1);
             const QRectF column(area.left() + i * barWidth, y + height - bar, barWidth * 0.8, bar);
             painter.fillRect(column, QColor(0x6c, 0x8c, 0xd5));
             painter.setPen(kText);
-            painter.drawText(QRectF(column.left(), y + height, barWidth, lineHeight), Qt::AlignLeft,
-                             QStringLiteral("1e%1").arg(s.firstDecade + static_cast<int>(i)));
+            if (i % labelStep == 0)
+                painter.drawText(QRectF(column.left(), y + height, barWidth * labelStep, lineHeight),
+                                 Qt::AlignLeft,
+                                 decadeLabel(s.firstDecade + static_cast<int>(i), m_data.distanceUnit));
         }
         y += height + lineHeight * 1.2;
     }
-    if (s.notPositive > 0)
-        write(QStringLiteral("%1 with a distance of 0 or less (not on the axis)").arg(s.notPositive));
+    if (s.notPositive > 0) {
+        QRectF used;
+        painter.setPen(kText);
+        painter.drawText(
+            QRectF(area.left(), y, area.width(), lineHeight * 2), Qt::TextWordWrap,
+            QStringLiteral("%1 with a distance of 0 or less (not on the axis)").arg(s.notPositive), &used);
+        y += used.height() + lineHeight * 0.3;
+    }
     y += lineHeight * 0.3;
     write(QStringLiteral("Objects per colour:"));
     for (const auto& [color, count] : s.perColor) {
@@ -244,8 +315,10 @@ QString SkyMap::describe(std::size_t index) const
 {
     const SkyObject& object = m_data.objects[index];
     const bool equatorial = m_data.system == CoordinateSystem::Equatorial;
-    return QStringLiteral("%1\n%2 %3, %4 %5\nDistance %6 %7\nColour %8")
-        .arg(object.name.trimmed(), equatorial ? u"RA" : u"longitude", object.firstText,
+    // The datafile writes right ascension in hours.
+    return QStringLiteral("%1\n%2 %3, %4 %5°\nDistance %6 %7\nColour %8")
+        .arg(object.name.trimmed(), equatorial ? u"RA" : u"longitude",
+             object.firstText + (equatorial ? QStringLiteral(" h") : QStringLiteral("°")),
              equatorial ? u"Dec" : u"latitude", object.secondText, object.distanceText, m_data.distanceUnit,
              object.color.isEmpty() ? QStringLiteral("(none)") : object.color);
 }

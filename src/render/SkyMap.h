@@ -39,6 +39,10 @@ public:
     std::optional<std::size_t> objectAt(const QRectF& area, QPointF point) const;
     QString describe(std::size_t index) const;
 
+    // The label of a decade on the histogram's axis: "1 pc", "10 pc",
+    // "0.1 pc", "10⁴ pc".
+    static QString decadeLabel(int decade, const QString& unit);
+
 private:
     void paintMap(QPainter& painter, const QRectF& ellipse, double textSize) const;
     void paintSummary(QPainter& painter, const QRectF& area, double textSize, const QString& status) const;

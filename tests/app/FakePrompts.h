@@ -39,6 +39,15 @@ public:
         return answer;
     }
 
+    // Records the question; answers `reloadAnswer`.
+    bool askReloadDescription(const QString& path) override
+    {
+        reloadQuestions.append(path);
+        return reloadAnswer;
+    }
+
+    void showFolder(const QString& path) override { foldersShown.append(path); }
+
     // The first item, or nothing when `cancelPick` is set.
     std::optional<std::size_t> pickItem(const QString& question, const QStringList& items) override
     {
@@ -57,6 +66,9 @@ public:
     QStringList reports;
     std::deque<ReplaceAnswer> replaceAnswers;
     QStringList questions;
+    bool reloadAnswer = true;
+    QStringList reloadQuestions;
+    QStringList foldersShown;
     QStringList dialogs;
     QStringList errors;
     QStringList errorDetails;

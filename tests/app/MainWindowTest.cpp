@@ -12,6 +12,7 @@
 #include "app/SkyMapWindow.h"
 #include "app/WindowLayout.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,7 +108,9 @@ private slots:
         window.fitToScreen(QSize(1920, 1040));
         QCOMPARE(window.windowTitle(), u"Import From Plain Text Table to Astrolathe Datafile V2"_s);
         QCOMPARE(window.size(), QSize(1142, 672));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        // The window opens at the documented size and can be made larger, not smaller.
+        QCOMPARE(window.minimumSize(), QSize(1142, 672));
+        QVERIFY(window.maximumSize().width() > 1142 && window.maximumSize().height() > 672);
 
         for (const SettingDef& def : kSettings) {
             const QString name = QString::fromLatin1(def.name.data(), def.name.size());
@@ -362,6 +366,17 @@ private slots:
         QCOMPARE(about.findChild<QLabel*>(u"Label2"_s)->text().remove(QChar(0x200B)),
                  u"https://astrolathe.example.org"_s);
         QVERIFY(about.findChild<QLabel*>(u"Label1"_s)->font().bold());
+        // The address on one line, the licence and the example's catalogue credited.
+        QLabel* address = about.findChild<QLabel*>(u"Label2"_s);
+        QCOMPARE(address->geometry(), QRect(34, 160, 329, 97));
+        QVERIFY(address->font().bold());
+        QVERIFY(!address->wordWrap());
+        QVERIFY(address->fontMetrics().horizontalAdvance(address->text()) <= address->contentsRect().width());
+        QCOMPARE(about.findChild<QLabel*>(u"Label1"_s)->font().pixelSize(), 30);
+        QCOMPARE(about.findChild<QLabel*>(u"Lb_Licence"_s)->text(),
+                 u"Free software under the licence GPL-3.0-or-later"_s);
+        QCOMPARE(about.findChild<QLabel*>(u"Lb_ExampleCredit"_s)->text(),
+                 u"Example data: Pancino et al. 2010, A&A 511, A56"_s);
         click(window, "Button2");
         QVERIFY(!about.isVisible());
     }
@@ -489,6 +504,9 @@ private slots:
         QVERIFY(area->verticalScrollBar()->maximum() > 0);
         area->ensureWidgetVisible(control<QWidget>(window, "Ed_CustomColor17_High"));
         QVERIFY(control<QWidget>(window, "Ed_CustomColor17_High")->visibleRegion().isEmpty() == false);
+        // The preview stays in view under the scrolling controls, at its documented height.
+        QCOMPARE(window.preview().height(), kPreviewBand.height());
+        QCOMPARE(window.preview().geometry().bottom(), window.height() - 8);
 
         window.fitToScreen(QSize(1920, 1040));
         QCOMPARE(window.size(), QSize(1142, 672));
@@ -524,6 +542,250 @@ private slots:
         QVERIFY(window.aboutWindow().isVisible());
         QTest::keyClick(&window.aboutWindow(), Qt::Key_Escape);
         QVERIFY(!window.aboutWindow().isVisible());
+    }
+
+    // The window can be made larger: the documented controls keep their places,
+    // the preview takes every extra pixel, and the size is remembered.
+    void theWindowGrowsAndThePreviewTakesTheRoom()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.fitToScreen(QSize(1920, 1040));
+        window.show();
+        QCOMPARE(window.preview().geometry(), kPreviewBand);
+        const auto placeOf = [this, &window](const char* name) {
+            return control<QWidget>(window, name)->mapTo(&window, QPoint(0, 0));
+        };
+        const std::pair<const char*, QPoint> documented[] = {{"Bn_EnterInputFile", {16, 8}},
+                                                             {"Bn_START", {16, 463}},
+                                                             {"Button2", {1036, 5}},
+                                                             {"Ed_CustomColor17_High", {1012, 489}},
+                                                             {"Lb_ReadStatus", {14, 547}}};
+        for (const auto& [name, place] : documented)
+            QCOMPARE(placeOf(name), place);
+
+        window.resize(1400, 900);
+        QCOMPARE(window.preview().geometry(), QRect(14, 570, 1400 - 28, 900 - 570 - 7));
+        for (const auto& [name, place] : documented)
+            QCOMPARE(placeOf(name), place);
+        QVERIFY(window.close());
+
+        MainWindow later(&prompts);
+        later.fitToScreen(QSize(1920, 1040));
+        QCOMPARE(later.size(), QSize(1400, 900));
+        later.fitToScreen(QSize(1366, 768)); // a smaller screen: as large as it has room for
+        QCOMPARE(later.size(), QSize(1366 - 8, 768 - 40));
+    }
+
+    // Every caption, check box, radio button and button shows its whole text,
+    // also after every relabelling (run with QT_SCALE_FACTOR 1.5 and 2 too).
+    void everyCaptionIsShownWhole()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.fitToScreen(QSize(1920, 1040));
+        window.show();
+        click(window, "Bn_ImportOptions"); // its captions too
+        const auto cutShort = [&window] {
+            QStringList names;
+            for (QWidget* widget : window.findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(&window))
+                    continue;
+                int needed = 0;
+                if (auto* label = qobject_cast<QLabel*>(widget)) {
+                    const bool elided =
+                        std::any_of(kStatusLabels.begin(), kStatusLabels.end(), [label](LabelId id) {
+                            return label->objectName() == toQString(kLabels[id.index].name);
+                        });
+                    if (label->wordWrap() || elided)
+                        continue;
+                    needed = label->sizeHint().width();
+                } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                           button && !button->text().isEmpty()) {
+                    needed = button->sizeHint().width();
+                } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                    needed = group->fontMetrics().horizontalAdvance(group->title()) + 16;
+                }
+                if (needed > widget->width())
+                    names += u"%1 (%2 of %3)"_s.arg(widget->objectName()).arg(widget->width()).arg(needed);
+            }
+            return names.join(u", ");
+        };
+        QCOMPARE(cutShort(), QString());
+        for (const char* relabel :
+             {"RB_Equ_RAD", "RB_Gal", "RB_SuperGal", "RB_Equ_RAH", "RB_DistU_z", "RB_DistU_AU",
+              "RB_DistU_mas", "RB_CSph_CustomRange_FloatV", "RB_CSph_CustomRange_String1"}) {
+            click(window, relabel);
+            QCOMPARE(cutShort(), QString());
+        }
+    }
+
+    // A screen reader finds a name on every widget of the window, made from
+    // the captions, which stay as documented.
+    void everyControlHasAName()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.fitToScreen(QSize(800, 500)); // scroll bars too
+        window.show();
+        click(window, "Bn_ImportOptions"); // its controls too
+        QStringList unnamed;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (widget->isVisibleTo(&window) &&
+                (!accessible || accessible->text(QAccessible::Name).isEmpty()))
+                unnamed +=
+                    widget->objectName() + u' ' + QString::fromLatin1(widget->metaObject()->className());
+        }
+        QCOMPARE(unnamed.join(u", "), QString());
+
+        const auto nameOf = [this, &window](const char* name) {
+            return control<QWidget>(window, name)->accessibleName();
+        };
+        const std::pair<const char*, const char16_t*> names[] = {
+            {"Ed_RAM_Start", u"RA (Min) Start"},
+            {"Ed_Dist_End", u"Distance End"},
+            {"Ed_Name_Start", u"Name Start"},
+            {"Ed_CustomColor03_Low", u"Custom colour 3 Low"},
+            {"CBx_CustomColor03", u"Custom colour 3"},
+            {"RB_DistU_pc", u"Input Distance Units: parsecs (pc)"},
+            {"RB_CSph_Default", u"Color Spheres Method: Default"},
+            {"Ed_LinesToSkip", u"Number of First Lines To Skip"},
+            {"Ed_DimensionlessHParameter", u"h value"},
+            {"Ed_EnterInputFile", u"Table file name"},
+            {"Bn_RecentTables", u"Recent Tables"},
+            {"Ed_Equinox", u"Equinox of equatorial positions"},
+        };
+        for (const auto& [name, expected] : names)
+            QCOMPARE(nameOf(name), QString::fromUtf16(expected));
+        QCOMPARE(control<QLabel>(window, "Lb_LinesToSkip")->buddy(),
+                 control<QWidget>(window, "Ed_LinesToSkip"));
+        QCOMPARE(text(window, "Lb_LinesToSkip"), u"Number of First Lines To Skip:"_s);
+
+        click(window, "RB_Gal");
+        click(window, "RB_CSph_CustomRange_String1");
+        QCOMPARE(nameOf("Ed_RAH_Start"), u"GLong (Deg) Start"_s);
+        QCOMPARE(nameOf("Ed_CustomColor03_Low"), u"Custom colour 3 Value"_s);
+        QVERIFY(!window.preview().accessibleDescription().isEmpty());
+        QCOMPARE(window.skyMapWindow().accessibleName(), u"Sky Map"_s);
+        QCOMPARE(window.skyMapWindow().accessibleDescription(), u"No datafile written yet."_s);
+    }
+
+    // Ctrl+S on a table name typed by hand whose description the window never
+    // loaded asks before replacing it.
+    void saveAsksBeforeReplacingAnotherTablesDescription()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"lsbg.dat"_s), "x\n");
+        writeBytes(folder.path(u"catalog.des"_s), "stored\r\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.openTable(folder.path(u"lsbg.dat"_s));
+        QLineEdit* file = control<QLineEdit>(window, "Ed_EnterInputFile");
+        file->selectAll();
+        QTest::keyClicks(file, u"catalog"_s);
+        QTest::keyClick(file, Qt::Key_Return);
+        prompts.replaceAnswers = {Prompts::ReplaceAnswer::Keep};
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompts.questions, QStringList{QDir::toNativeSeparators(folder.path(u"catalog.des"_s))});
+        QCOMPARE(readBytes(folder.path(u"catalog.des"_s)), QByteArray("stored\r\n"));
+    }
+
+    // The added buttons: their shortcuts are in their tooltips; Reload reads
+    // the description again, the recent tables reopen, Open Folder follows a run.
+    void theAddedButtonsAndTheirShortcuts()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"a.txt"_s), "Vega\n");
+        writeBytes(folder.path(u"b.txt"_s), "Deneb\n");
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.fitToScreen(QSize(1920, 1040));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const std::pair<const char*, const char16_t*> tips[] = {
+            {"Bn_EnterInputFile", u"(Ctrl+O)"},      {"Bn_ReadColumnsFromReadMe", u"(Ctrl+R)"},
+            {"Bn_SaveDataDescription", u"(Ctrl+S)"}, {"Bn_ReloadDataDescription", u"(F5)"},
+            {"Bn_START", u"(Ctrl+Return)"},          {"Bn_SkyMap", u"(Ctrl+M)"},
+            {"Bn_RecentTables", u"(Ctrl+Shift+O)"}};
+        for (const auto& [name, keys] : tips)
+            QVERIFY2(control<QWidget>(window, name)->toolTip().endsWith(QString::fromUtf16(keys)), name);
+
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"a.txt"_s));
+        window.openTable(folder.path(u"b.txt"_s));
+        QMenu* recent = control<QPushButton>(window, "Bn_RecentTables")->menu();
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().size(), 2);
+        QVERIFY(recent->actions()[1]->text().startsWith(u"&2  a.txt  "_s));
+        recent->actions()[1]->trigger();
+        QCOMPARE(window.model().text(setting("Ed_EnterInputFile")), u"a.txt"_s);
+
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(prompts.dialogs, QStringList{u"All files (*) in "_s + folder.path()});
+        QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(window.skyMapWindow().isVisible());
+        window.model().setText(setting("Ed_LinesToSkip"), u"3"_s);
+        QTest::keyClick(&window, Qt::Key_F5);
+        QCOMPARE(window.model().text(setting("Ed_LinesToSkip")), u"0"_s); // a.des was saved on leaving it
+        QCOMPARE(prompts.reloadQuestions.size(), 1);
+
+        QPushButton* openFolder = control<QPushButton>(window, "Bn_OpenFolder");
+        QVERIFY(!openFolder->isEnabled());
+        click(window, "Bn_START");
+        QVERIFY(openFolder->isEnabled());
+        click(window, "Bn_OpenFolder");
+        QCOMPARE(prompts.foldersShown, QStringList{folder.path()});
+    }
+
+    // A table without a description says whose settings it shows, and one
+    // click reads the columns of the ReadMe beside it.
+    void aTableWithoutDescriptionOffersItsReadMe()
+    {
+        ScratchFolder folder;
+        writeBytes(folder.path(u"ReadMe"_s), readBytes(dataPath(u"readme/cds-ReadMe"_s)));
+        writeBytes(folder.path(u"stars.dat"_s), readBytes(dataPath(u"readme/stars.dat"_s)));
+        writeBytes(folder.path(u"table2.dat"_s), "x\n");
+        QStringList description = freshDescriptionLines();
+        description[5] = u"Ed_EnterInputFile            table2.dat"_s;
+        writeBytes(folder.path(u"table2.des"_s), joinedLines(description));
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        QLabel* note = control<QLabel>(window, "TableNote");
+        window.openTable(folder.path(u"table2.dat"_s));
+        QVERIFY(!note->isVisible());
+        window.openTable(folder.path(u"stars.dat"_s));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->toolTip(), u"No description for stars.dat: the settings are those of table2.dat."_s);
+        QVERIFY(note->text().contains(u">Read the columns from ReadMe</a>"_s));
+        emit note->linkActivated(u"readme"_s);
+        QCOMPARE(prompts.reports.size(), 1);
+        QCOMPARE(control<QLineEdit>(window, "Ed_DecD_Start")->text(), u"26"_s);
+        QVERIFY(!note->isVisible());
+    }
+
+    // The sky map opens inside the screen at every scale, at the picture's shape.
+    void theSkyMapFitsTheScreen()
+    {
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        SkyMapWindow& sky = window.skyMapWindow();
+        for (const QRect available : {QRect(0, 0, 1920, 1040), QRect(0, 0, 1067, 667), QRect(0, 0, 800, 500),
+                                      QRect(0, 0, 683, 384)}) {
+            sky.placeOn(available, available.center());
+            QVERIFY(sky.width() <= 1200 && sky.width() <= available.width() - 8);
+            QVERIFY(sky.height() <= available.height() - 40);
+            QVERIFY(std::abs(sky.width() * 9 - sky.height() * 16) <= 16);
+            QVERIFY(available.contains(QRect(sky.pos(), sky.size() + QSize(8, 40))));
+        }
+        sky.placeOn(QRect(0, 0, 1920, 1040), QPoint(1900, 1000)); // centred on a window near the corner
+        QCOMPARE(sky.size(), QSize(1200, 675));
+        QVERIFY(QRect(0, 0, 1920, 1040).contains(QRect(sky.pos(), sky.size() + QSize(8, 40))));
     }
 
     // The wheel over a colour box changes it only while it has the focus.
@@ -579,6 +841,39 @@ private slots:
         QCOMPARE(
             preview.overlapText(),
             u"Overlap: Name and Other Names share columns 6 to 8; Other Names and Float Value share column 10"_s);
+    }
+
+    // A failing line far down a long table brings the lines around it, never
+    // every line up to it; a line too long for the preview says so.
+    void thePreviewLoadsABoundedWindowAroundAFailure()
+    {
+        ScratchFolder folder;
+        QByteArray table;
+        for (int i = 1; i <= 3000; ++i)
+            table += "Star " + QByteArray::number(i).rightJustified(4, '0') + " " +
+                     (i == 2900 ? "x.5" : "1.5") +
+                     (i == 2 ? QByteArray(kPreviewLineLength, ' ') + "tail" : QByteArray()) + "\n";
+        writeBytes(folder.path(u"cat.txt"_s), table);
+        FakePrompts prompts;
+        MainWindow window(&prompts);
+        window.show();
+        window.model().setText(setting("Ed_LinesToSkip"), u"0"_s);
+        window.openTable(folder.path(u"cat.txt"_s));
+        ColumnPreview& preview = window.preview();
+        QCOMPARE(preview.content().lines[1].size(), kPreviewLineLength);
+        QCOMPARE(preview.content().length[1], kPreviewLineLength + 17); // "Star 0002 1.5", blanks, "tail"
+
+        window.model().setText(setting("Ed_Name_Start"), u"1"_s);
+        window.model().setText(setting("Ed_Name_End"), u"9"_s);
+        window.model().setText(setting("Ed_FloatV_Start"), u"11"_s);
+        window.model().setText(setting("Ed_FloatV_End"), u"13"_s);
+        click(window, "Bn_START");
+        QCOMPARE(prompts.errors, QStringList{u"'x.5' is not a valid floating point value."_s});
+        QCOMPARE(preview.content().lines.size(), ColumnPreview::kPreviewLines);
+        QCOMPARE(preview.content().first, 2899 - ColumnPreview::kPreviewLines / 2);
+        QCOMPARE(preview.content().lines[ColumnPreview::kPreviewLines / 2], u"Star 2900 x.5"_s);
+        QVERIFY(preview.firstShownLine() <= 2899);
+        QVERIFY(preview.firstShownLine() + 3 > 2899);
     }
 
     // A status line too long for its label ends in an ellipsis; the tooltip and
@@ -711,7 +1006,7 @@ private slots:
         const QRectF ellipse = SkyMap::ellipseRect(sky.rect());
         const SkyObject& vega = sky.picture()->data().objects.front();
         QCOMPARE(sky.tooltipAt(SkyMap::pixelOf(ellipse, vega.longitude, vega.latitude).toPoint()),
-                 u"Vega\nRA 18.6000, Dec 38.7833\nDistance 0.00 ly\nColour Default"_s);
+                 u"Vega\nRA 18.6000 h, Dec 38.7833°\nDistance 0.00 ly\nColour Default"_s);
         QCOMPARE(sky.tooltipAt(QPoint(2, 2)), QString());
 
         window.model().setText(setting("Ed_RAH_End"), u"x"_s);

@@ -5,6 +5,7 @@
 #include "app/PreviewContent.h"
 #include "app/WindowHandlers.h"
 #include "import/EntryParser.h"
+#include "run/Relabelling.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ namespace {
 
 class WindowHandlersTest : public ::testing::Test {
 protected:
-    // No folder remembered from an earlier test.
+    // Nothing remembered from an earlier test (the last folder, the recent
+    // tables): each test program has settings of its own.
     void SetUp() override { QSettings().clear(); }
 
     QStringList coordinateLabels() const
@@ -164,6 +166,137 @@ TEST_F(WindowHandlersTest, ClosingAsksBeforeReplacingADescriptionItNeverLoaded)
     EXPECT_EQ(prompts.questions.size(), 3) << "a description the window saved is its own";
 }
 
+// "Save Data Description" (Ctrl+S) asks by the rule of closing: a name typed by
+// hand that leads to another table's description never overwrites it unasked.
+TEST_F(WindowHandlersTest, SavingAsksBeforeReplacingADescriptionItNeverLoaded)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"harris"_s));
+    writeBytes(folder.path(u"table1.dat"_s), "x\n");
+    writeBytes(folder.path(u"table1.des"_s), joinedLines(freshDescriptionLines()));
+    QStringList stored = freshDescriptionLines();
+    stored[6] = u"Ed_Astrolathe_Title          Harris"_s;
+    const QByteArray storedBytes = joinedLines(stored);
+    writeBytes(folder.path(u"harris/catalog.des"_s), storedBytes);
+    handlers.openTable(folder.path(u"table1.dat"_s));
+    model.setText(setting("Ed_EnterInputFile"), u"harris/catalog"_s);
+
+    prompts.replaceAnswers = {Prompts::ReplaceAnswer::Cancel, Prompts::ReplaceAnswer::Keep};
+    handlers.saveDataDescription();
+    handlers.saveDataDescription();
+    EXPECT_EQ(readBytes(folder.path(u"harris/catalog.des"_s)), storedBytes);
+    EXPECT_EQ(prompts.questions,
+              QStringList(2, QDir::toNativeSeparators(folder.path(u"harris/catalog.des"_s))));
+
+    handlers.saveDataDescription(); // nothing queued: replace
+    EXPECT_TRUE(
+        readBytes(folder.path(u"harris/catalog.des"_s)).contains("Ed_Astrolathe_Title          \r\n"));
+    handlers.saveDataDescription();
+    EXPECT_EQ(prompts.questions.size(), 3) << "a description the window saved is its own";
+    EXPECT_EQ(prompts.errors, QStringList());
+}
+
+// "Reload Data Description" reads the description again; settings that differ
+// from it are discarded only when the user says so.
+TEST_F(WindowHandlersTest, ReloadingAsksBeforeDiscardingEdits)
+{
+    writeBytes(folder.path(u"cat.txt"_s), "x\n");
+    QStringList stored = freshDescriptionLines();
+    stored[7] = u"Ed_LinesToSkip               2"_s;
+    writeBytes(folder.path(u"cat.des"_s), joinedLines(stored));
+    handlers.openTable(folder.path(u"cat.txt"_s));
+    handlers.reloadDataDescription();
+    EXPECT_EQ(prompts.reloadQuestions, QStringList()) << "nothing to discard";
+
+    model.setText(setting("Ed_LinesToSkip"), u"9"_s);
+    prompts.reloadAnswer = false;
+    handlers.reloadDataDescription();
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"9");
+    prompts.reloadAnswer = true;
+    handlers.reloadDataDescription();
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"2");
+    EXPECT_EQ(prompts.reloadQuestions, QStringList(2, QDir::toNativeSeparators(folder.path(u"cat.des"_s))));
+    EXPECT_EQ(readBytes(folder.path(u"cat.des"_s)), joinedLines(stored)) << "nothing saved";
+
+    model.setText(setting("Ed_EnterInputFile"), u"dog.txt"_s);
+    handlers.reloadDataDescription();
+    EXPECT_EQ(prompts.errors,
+              QStringList{u"There is no data description file \""_s +
+                          QDir::toNativeSeparators(folder.path(u"dog.des"_s)) + u"\" to reload."_s});
+}
+
+// A table without a description shows the settings of the one before: the note
+// says so and offers the ReadMe beside it, which one call reads.
+TEST_F(WindowHandlersTest, ATableWithoutDescriptionIsNotedWithItsReadMe)
+{
+    writeBytes(folder.path(u"table2.dat"_s), "x\n");
+    QStringList table2 = freshDescriptionLines();
+    table2[5] = u"Ed_EnterInputFile            table2.dat"_s;
+    writeBytes(folder.path(u"table2.des"_s), joinedLines(table2));
+    writeBytes(folder.path(u"stars.dat"_s), readBytes(dataPath(u"readme/stars.dat"_s)));
+    writeBytes(folder.path(u"ReadMe"_s), readBytes(dataPath(u"readme/cds-ReadMe"_s)));
+    int changes = 0;
+    handlers.setTableNoteHandler([&changes] { ++changes; });
+
+    handlers.openTable(folder.path(u"table2.dat"_s));
+    EXPECT_EQ(handlers.tableNote().text, QString());
+    handlers.openTable(folder.path(u"stars.dat"_s));
+    EXPECT_EQ(handlers.tableNote().text,
+              u"No description for stars.dat: the settings are those of table2.dat.");
+    EXPECT_EQ(handlers.tableNote().readMe, folder.path(u"ReadMe"_s));
+    EXPECT_EQ(changes, 1);
+
+    handlers.readColumnsFromNotedReadMe();
+    EXPECT_EQ(prompts.errors, QStringList());
+    EXPECT_EQ(prompts.dialogs, QStringList()) << "no dialog";
+    EXPECT_EQ(prompts.reports.size(), 1);
+    EXPECT_EQ(model.text(setting("Ed_DecD_Start")), u"26");
+    EXPECT_EQ(handlers.tableNote().text, QString()) << "the settings are the ReadMe's now";
+
+    WindowHandlers fresh{model, format, prompts, about, TableFolder(folder.path())};
+    model.setText(setting("Ed_EnterInputFile"), QString());
+    fresh.openTable(folder.path(u"stars.dat"_s));
+    EXPECT_EQ(fresh.tableNote().text,
+              u"No description for stars.dat: the settings are those shown before it was chosen.");
+    fresh.saveDataDescription();
+    EXPECT_EQ(fresh.tableNote().text, QString()) << "it has one now";
+}
+
+// The tables chosen last, most recent first, without repeats, at most eight,
+// remembered by a window started later.
+TEST_F(WindowHandlersTest, RecentTablesAreRemembered)
+{
+    QStringList chosen;
+    for (int i = 1; i <= 10; ++i) {
+        const QString table = folder.path(u"t%1.txt"_s.arg(i));
+        writeBytes(table, "x\n");
+        handlers.openTable(table);
+        chosen.prepend(table);
+    }
+    handlers.openTable(folder.path(u"t5.txt"_s));
+    chosen.removeAll(folder.path(u"t5.txt"_s));
+    chosen.prepend(folder.path(u"t5.txt"_s));
+    EXPECT_EQ(handlers.recentTables(), chosen.mid(0, 8));
+
+    ASSERT_TRUE(QFile::remove(folder.path(u"t9.txt"_s)));
+    chosen.removeAll(folder.path(u"t9.txt"_s));
+    WindowHandlers later{model, format, prompts, about};
+    EXPECT_EQ(later.recentTables(), chosen.mid(0, 7)) << "a table no longer there is left out";
+}
+
+// "Open Folder" shows the folder of the datafile written last.
+TEST_F(WindowHandlersTest, OpenFolderShowsTheDatafilesFolder)
+{
+    handlers.openDatafileFolder();
+    EXPECT_EQ(handlers.datafileFolder(), QString());
+    EXPECT_EQ(prompts.foldersShown, QStringList()) << "nothing written yet";
+    useTable("Vega\n");
+    model.setText(setting("Ed_LinesToSkip"), u"0"_s);
+    handlers.start();
+    ASSERT_EQ(prompts.errors, QStringList());
+    handlers.openDatafileFolder();
+    EXPECT_EQ(prompts.foldersShown, QStringList{folder.path()});
+}
+
 TEST_F(WindowHandlersTest, ClosingAfterChoosingDoesNotAsk)
 {
     writeBytes(folder.path(u"cat.txt"_s), "x\n");
@@ -287,6 +420,54 @@ TEST_F(WindowHandlersTest, AboutToggles)
 namespace astrolathe::test {
 namespace {
 
+// The preview keeps a bounded part of the table: its lines cut to
+// kPreviewLineLength characters with their whole lengths, from any data line on.
+TEST(PreviewLines, AreBoundedWhateverTheTable)
+{
+    ScratchFolder folder;
+    QByteArray table = "header\n";
+    for (int i = 1; i <= 300; ++i)
+        table += i == 2 ? QByteArray(1'000'000, 'x') + "\n" : "line " + QByteArray::number(i) + "\n";
+    writeBytes(folder.path(u"cat.txt"_s), table);
+    SettingsModel model;
+    model.setText(setting("Ed_EnterInputFile"), u"cat.txt"_s);
+    model.setText(setting("Ed_LinesToSkip"), u"1"_s);
+
+    const PreviewLines start = readPreviewLines(model, TableFolder(folder.path()), 0, 3);
+    EXPECT_EQ(start.lines, (QStringList{u"line 1"_s, QString(kPreviewLineLength, u'x'), u"line 3"_s}));
+    EXPECT_EQ(start.length, (std::vector<qsizetype>{6, 1'000'000, 6}));
+    EXPECT_EQ(start.first, 0);
+
+    const PreviewLines later = readPreviewLines(model, TableFolder(folder.path()), 249, 200);
+    EXPECT_EQ(later.first, 249);
+    EXPECT_EQ(later.lines.size(), 51);
+    EXPECT_EQ(later.lines.front(), u"line 250");
+    EXPECT_EQ(later.lines.back(), u"line 300");
+    EXPECT_EQ(later.note, QString());
+
+    const PreviewLines past = readPreviewLines(model, TableFolder(folder.path()), 300, 200);
+    EXPECT_EQ(past.lines, QStringList());
+    EXPECT_EQ(past.note, u"No data lines after the skipped lines.");
+}
+
+// The overlap note reads as a sentence: the rows' captions without their colons.
+TEST(PreviewOverlaps, AreNamedByTheCaptionsAsWords)
+{
+    SettingsModel model;
+    installRelabelling(model);
+    model.setText(setting("Ed_DecD_Start"), u"26"_s);
+    model.setText(setting("Ed_DecD_End"), u"30"_s);
+    model.setText(setting("Ed_String1_Start"), u"28"_s);
+    model.setText(setting("Ed_String1_End"), u"33"_s);
+    EXPECT_EQ(overlapNote(model, overlaps(shadedFields(model))),
+              u"Overlap: Decl (Deg) and String 1 share columns 28 to 30");
+    model.setChecked(setting("RB_Gal"), true);
+    EXPECT_EQ(overlapNote(model, overlaps(shadedFields(model))),
+              u"Overlap: GLat (Deg) and String 1 share columns 28 to 30");
+    EXPECT_EQ(plainCaption(u"h value ="_s), u"h value");
+    EXPECT_EQ(plainCaption(u"Distance (Mpc)"_s), u"Distance (Mpc)");
+}
+
 // The preview shades exactly what the import cuts, for every kind of range.
 TEST(PreviewShading, CoversWhatCutTakes)
 {
@@ -309,6 +490,42 @@ TEST(PreviewShading, CoversWhatCutTakes)
             EXPECT_EQ(shadedString1, on ? Cut(line, start, end - start + 1) : QString())
                 << start << ".." << end;
         }
+    }
+}
+
+} // namespace
+} // namespace astrolathe::test
+
+#include "app/ReadMeChoice.h"
+
+namespace astrolathe::test {
+namespace {
+
+// The ReadMe preselected for a table: what catalogue folders really hold.
+TEST(ReadMeChoice, PrefersTheNamesCatalogueFoldersUse)
+{
+    const QByteArray mrt = readBytes(dataPath(u"readme/mrt-parallaxes.txt"_s));
+    const struct {
+        const char* name;
+        QStringList files; // the table is the first
+        QString expected;  // empty: none
+    } cases[] = {
+        {"ReadMe", {u"table.dat"_s, u"ReadMe"_s, u"notes.txt"_s}, u"ReadMe"_s},
+        {"lower case with extension", {u"table.dat"_s, u"readme.txt"_s}, u"readme.txt"_s},
+        {"catalogue suffix", {u"table.dat"_s, u"ReadMe_IV24"_s}, u"ReadMe_IV24"_s},
+        {"per table", {u"table2.dat"_s, u"ReadMeTable2.txt"_s}, u"ReadMeTable2.txt"_s},
+        {"the shortest first", {u"t.dat"_s, u"README.txt"_s, u"ReadMe"_s, u"ReadMe_IV24"_s}, u"ReadMe"_s},
+        {"none", {u"table.dat"_s, u"notes.txt"_s, u"my-readme"_s}, QString()},
+        {"an .mrt is its own", {u"table.mrt"_s, u"ReadMe"_s}, u"table.mrt"_s},
+        {"an MRT by its lines", {u"parallaxes.txt"_s, u"ReadMe"_s}, u"parallaxes.txt"_s},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        for (const QString& file : c.files)
+            writeBytes(folder.path(file), file == u"parallaxes.txt" ? mrt : QByteArray("x\n"));
+        EXPECT_EQ(readMeFor(folder.path(c.files.front())),
+                  c.expected.isEmpty() ? QString() : folder.path(c.expected))
+            << c.name;
     }
 }
 

@@ -122,6 +122,44 @@ TEST(DisplayColor, TheReadmeShowsTheColourOfEveryName)
     EXPECT_EQ(documented, drawn);
 }
 
+// The histogram's axis in the datafile's unit: plain numbers near 1, powers of
+// ten beyond.
+TEST(SkyMapSummary, DecadesAreLabelledInTheUnit)
+{
+    const std::pair<int, const char16_t*> cases[] = {
+        {0, u"1 pc"},    {1, u"10 pc"},       {2, u"100 pc"},
+        {3, u"1000 pc"}, {4, u"10\u2074 pc"}, {12, u"10\u00b9\u00b2 pc"},
+        {-1, u"0.1 pc"}, {-2, u"0.01 pc"},    {-3, u"10\u207b\u00b3 pc"},
+    };
+    for (const auto& [decade, label] : cases)
+        EXPECT_EQ(SkyMap::decadeLabel(decade, u"pc"_s), QString::fromUtf16(label)) << decade;
+    EXPECT_EQ(SkyMap::decadeLabel(2, u"Mly"_s), u"100 Mly");
+}
+
+// A narrow picture has its summary under the map, which then spans the width.
+TEST(SkyMapPicture, ANarrowPictureHasItsSummaryUnderTheMap)
+{
+    const QRectF wide(0, 0, 1600, 900);
+    EXPECT_LT(SkyMap::ellipseRect(wide).right(), 0.7 * wide.width()) << "beside the summary";
+    const QRectF narrow(0, 0, 400, 500);
+    const QRectF ellipse = SkyMap::ellipseRect(narrow);
+    EXPECT_GT(ellipse.width(), 0.8 * narrow.width());
+    EXPECT_DOUBLE_EQ(ellipse.width(), 2 * ellipse.height());
+    EXPECT_LT(ellipse.bottom(), 0.5 * narrow.height()) << "the summary has the rest of the height";
+
+    SkyData data;
+    data.system = CoordinateSystem::Equatorial;
+    data.distanceUnit = u"pc"_s;
+    data.objects = {object(u"a"_s, 10, 1, 5, u"Red"_s), object(u"b"_s, 20, 2, 50, u"Blue"_s)};
+    const QImage image = SkyMap(data).image(narrow.size().toSize());
+    int textPixels = 0;
+    for (int y = static_cast<int>(ellipse.bottom()) + 30; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            textPixels += qRed(image.pixel(x, y)) > 0x80 && qGreen(image.pixel(x, y)) > 0x80 &&
+                          qBlue(image.pixel(x, y)) > 0x80; // the light text, not the dark ground or a dot
+    EXPECT_GT(textPixels, 200) << "the summary's text is drawn under the map";
+}
+
 TEST(BatchSkyMap, APngOfTheRunOrNothing)
 {
     ScratchFolder folder;
