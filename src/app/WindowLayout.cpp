@@ -1,6 +1,9 @@
 #include "app/WindowLayout.h"
 
+#include "convert/ColorMethod.h"
+#include "convert/CoordinateSystem.h"
 #include "import/Fields.h"
+#include "settings/DistanceUnits.h"
 #include "settings/SettingsModel.h"
 
 using namespace Qt::StringLiterals;
@@ -86,18 +89,9 @@ public:
         return add(GroupBox{QString::fromLatin1(name)}, QString::fromLatin1(caption), geometry);
     }
 
-    // Radio buttons inside a group box, at the given heights within it.
-    void radios(std::size_t group, int width,
-                std::initializer_list<std::pair<SettingId, const char*>> buttons,
-                std::initializer_list<int> ys)
+    void radio(std::size_t group, SettingId id, std::string_view caption, QRect geometry)
     {
-        auto y = ys.begin();
-        for (const auto& [id, caption] : buttons)
-            radio(group, id, caption, {10, *y++, width - 16, kLabelHeight});
-    }
-    void radio(std::size_t group, SettingId id, const char* caption, QRect geometry)
-    {
-        add(id, QString::fromLatin1(caption), geometry, group);
+        add(id, toQString(caption), geometry, group);
     }
 
     // The "Start" and "End" captions above a column pair.
@@ -157,12 +151,9 @@ std::vector<ControlSpec> buildLayout()
     // Left column: the coordinate system and the six coordinate rows.
     const std::size_t coordinates =
         b.group("GBx_InputCoordSys", "Input Coordinate System", {32, 104, 177, 89});
-    b.radios(coordinates, 177,
-             {{setting("RB_Equ_RAH"), "Equatorial, RA Hours"},
-              {setting("RB_Equ_RAD"), "Equatorial, RA Degrees"},
-              {setting("RB_Gal"), "Galactic"},
-              {setting("RB_SuperGal"), "Supergalactic"}},
-             {16, 32, 48, 64});
+    for (std::size_t i = 0; i < kCoordinateButtons.size(); ++i)
+        b.radio(coordinates, kCoordinateButtons[i].button, kCoordinateButtons[i].caption,
+                {10, 16 + 16 * static_cast<int>(i), 161, kLabelHeight});
     b.headers("RA", 106, 162, 200);
     b.range(fieldDef("Ed_RAH_Start"), 16, 106, 162, 216);
     b.range(fieldDef("Ed_RAM_Start"), 16, 106, 162, 240);
@@ -179,20 +170,23 @@ std::vector<ControlSpec> buildLayout()
     b.range(fieldDef("Ed_OtherNames_Start"), 269, 357, 413, 118);
     // The box reaches into the free space on its right for the parallax units.
     const std::size_t units = b.group("GBx_InputDistanceUnits", "Input Distance Units", {227, 149, 265, 193});
-    b.radios(units, 177,
-             {{setting("RB_DistU_ly"), "light years (ly)"},
-              {setting("RB_DistU_kly"), "kilolight years (kly)"},
-              {setting("RB_DistU_Mly"), "Megalight years (Mly)"},
-              {setting("RB_DistU_Gly"), "Gigalight years (Gly)"},
-              {setting("RB_DistU_pc"), "parsecs (pc)"},
-              {setting("RB_DistU_kpc"), "kiloparsecs (kpc)"},
-              {setting("RB_DistU_Mpc"), "Megaparsecs (Mpc)"},
-              {setting("RB_DistU_Gpc"), "Gigaparsecs (Gpc)"},
-              {setting("RB_DistU_AU"), "Astronomical Units (AU)"},
-              {setting("RB_DistU_z"), "redshift (z)"}},
-             {16, 32, 48, 64, 86, 102, 118, 134, 155, 174});
-    b.radio(units, setting("RB_DistU_mas"), "parallax (mas)", {145, 16, 118, kLabelHeight});
-    b.radio(units, setting("RB_DistU_arcsec"), "parallax (arcsec)", {145, 32, 118, kLabelHeight});
+    // The documented units in one column; the parallaxes to their right.
+    constexpr std::array<QRect, kDistanceUnits.size()> kUnitPlaces = {{
+        {10, 16, 161, kLabelHeight},
+        {10, 32, 161, kLabelHeight},
+        {10, 48, 161, kLabelHeight},
+        {10, 64, 161, kLabelHeight},
+        {10, 86, 161, kLabelHeight},
+        {10, 102, 161, kLabelHeight},
+        {10, 118, 161, kLabelHeight},
+        {10, 134, 161, kLabelHeight},
+        {10, 155, 161, kLabelHeight},
+        {10, 174, 161, kLabelHeight},
+        {145, 16, 118, kLabelHeight},
+        {145, 32, 118, kLabelHeight},
+    }};
+    for (std::size_t i = 0; i < kDistanceUnits.size(); ++i)
+        b.radio(units, kDistanceUnits[i].button, kDistanceUnits[i].caption, kUnitPlaces[i]);
     b.control(setting("ChBx_DimensionlessHParameter"), "Apply Dimensionless Hubble Parameter h", 245, 348,
               262);
     b.captioned("Lb_DimensionlessHParameter", "h value =", {247, 368}, 62,
@@ -222,14 +216,9 @@ std::vector<ControlSpec> buildLayout()
     b.captioned("Lb_String2_Name", "String 2 Name:", {507, 283}, 108, setting("Ed_String2_Name"),
                 {617, 280, 129, kEditHeight});
     const std::size_t colouring = b.group("GBx_ColorSpheres", "Color Spheres Method:", {494, 330, 259, 137});
-    b.radios(colouring, 259,
-             {{setting("RB_CSph_Default"), "Default"},
-              {setting("RB_CSph_SpectraType"), "by Spectral Type"},
-              {setting("RB_CSph_FloatV_PurpleHigh"), "by Float Value, purple (high) - red (low)"},
-              {setting("RB_CSph_FloatV_PurpleLow"), "by Float Value, purple (low) - red (high)"},
-              {setting("RB_CSph_CustomRange_FloatV"), "Custom Color from Float Value"},
-              {setting("RB_CSph_CustomRange_String1"), "Custom Color from String1"}},
-             {24, 40, 56, 72, 88, 104});
+    for (std::size_t i = 0; i < kColorMethodButtons.size(); ++i)
+        b.radio(colouring, kColorMethodButtons[i].button, kColorMethodButtons[i].caption,
+                {10, 24 + 16 * static_cast<int>(i), 243, kLabelHeight});
     b.control(setting("ChBx_AddSun"), "Add Sun", 510, 474, 120);
     b.button(button("Bn_SkyMap"), "Sky Map", {510, 498, 120, 26});
     b.button(button("Bn_ImportOptions"), "Import Options...", {640, 498, 120, 26});

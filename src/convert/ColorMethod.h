@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace astrolathe {
 
@@ -22,15 +23,18 @@ enum class ColorMethod {
 struct ColorMethodButton {
     SettingId button;
     ColorMethod method;
+    std::string_view caption;
 };
 
 inline constexpr std::array<ColorMethodButton, 6> kColorMethodButtons = {{
-    {setting("RB_CSph_Default"), ColorMethod::Default},
-    {setting("RB_CSph_SpectraType"), ColorMethod::SpectralType},
-    {setting("RB_CSph_FloatV_PurpleHigh"), ColorMethod::GradientPurpleHigh},
-    {setting("RB_CSph_FloatV_PurpleLow"), ColorMethod::GradientPurpleLow},
-    {setting("RB_CSph_CustomRange_FloatV"), ColorMethod::CustomFloatRange},
-    {setting("RB_CSph_CustomRange_String1"), ColorMethod::CustomString1},
+    {setting("RB_CSph_Default"), ColorMethod::Default, "Default"},
+    {setting("RB_CSph_SpectraType"), ColorMethod::SpectralType, "by Spectral Type"},
+    {setting("RB_CSph_FloatV_PurpleHigh"), ColorMethod::GradientPurpleHigh,
+     "by Float Value, purple (high) - red (low)"},
+    {setting("RB_CSph_FloatV_PurpleLow"), ColorMethod::GradientPurpleLow,
+     "by Float Value, purple (low) - red (high)"},
+    {setting("RB_CSph_CustomRange_FloatV"), ColorMethod::CustomFloatRange, "Custom Color from Float Value"},
+    {setting("RB_CSph_CustomRange_String1"), ColorMethod::CustomString1, "Custom Color from String1"},
 }};
 static_assert(listsGroup(RadioGroup::ColorSpheres, kColorMethodButtons));
 
