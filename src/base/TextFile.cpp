@@ -392,43 +392,36 @@ void Utf8Lines::addKeyLine(QStringView key, QStringView value)
 
 namespace {
 
-// The file that saving replaces: `path`, or the final target of a symbolic
-// link, so that the link stays a link. Fails when that is not a regular file
-// that may be written (it is never replaced then), or cannot be created.
-QString replacedFile(const QString& path)
+// What QSaveFile does not check for us. It writes through symbolic links to
+// their final target, but would put a regular file in the place of a FIFO,
+// socket or device there; and it refuses a read-only file in words of its
+// own, where every other file message gives the system's reason. Looked at
+// through the links, as QSaveFile writes.
+void checkReplaceable(const QString& path)
 {
-    QString target = path;
-    for (int hops = 0; QFileInfo(target).isSymLink(); ++hops) {
-        if (hops == 40)
-            throw cannotCreate(path, qt_error_string(ELOOP));
-        target = QFileInfo(target).symLinkTarget();
-    }
 #ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    if (stat(QFile::encodeName(target).constData(), &info) != 0) {
+    if (stat(name.constData(), &info) != 0) {
         if (errno == ENOENT)
-            return target;
+            return;
         throw cannotCreate(path, qt_error_string(errno));
     }
     if (const QString reason = notRegularReason(info.st_mode); !reason.isEmpty())
         throw cannotCreate(path, reason);
-    // The new file takes the old one's place by a rename, which a read-only
-    // file would not stop; refuse it as creating the file in place would.
-    const int fd =
-        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw cannotCreate(path, qt_error_string(errno));
     ::close(fd);
 #else
-    if (QFileInfo(target).isDir())
+    if (QFileInfo(path).isDir())
         throw cannotCreate(path, qt_error_string(EISDIR));
-    if (QFileInfo::exists(target)) {
-        QFile existing(target);
+    if (QFileInfo::exists(path)) {
+        QFile existing(path);
         if (!existing.open(QIODevice::WriteOnly | QIODevice::Append))
             throw cannotCreate(path, existing.errorString());
     }
 #endif
-    return target;
 }
 
 } // namespace
@@ -436,7 +429,8 @@ QString replacedFile(const QString& path)
 void saveFile(const QString& path, QByteArrayView bytes)
 {
     // Unbuffered, so that a failing write reports the system's reason at once.
-    QSaveFile file(replacedFile(path));
+    checkReplaceable(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw cannotCreate(path, file.errorString());
     const auto writeError = [&file](int error) {

@@ -571,6 +571,19 @@ TEST_F(SpecialFileTest, ALinkToADeviceLeavesTheDevice)
     EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device node is still a device";
 }
 
+// A link that leads round in a circle is refused and stays as it was (left to
+// itself, saving would replace the link with a file).
+TEST_F(SpecialFileTest, ALinkLoopIsRefused)
+{
+    ASSERT_TRUE(QFile::remove(path(u"OUT_Galaxy.txt"_s)));
+    makeLink(u"OUT_Galaxy.txt"_s, u"loop"_s);
+    makeLink(u"loop"_s, u"OUT_Galaxy.txt"_s);
+    EXPECT_EQ(firstErrorLine({u"--set"_s, u"Ed_LinesToSkip=0"_s, path(u"table.txt"_s)}),
+              u"Cannot create file \""_s + path(u"OUT_Galaxy.txt"_s) + u"\". "_s + qt_error_string(ELOOP) +
+                  u'.');
+    EXPECT_EQ(QFileInfo(path(u"OUT_Galaxy.txt"_s)).symLinkTarget(), path(u"loop"_s));
+}
+
 // A file that exists but cannot be reached is not "File does not exist.".
 TEST_F(SpecialFileTest, ATableThatCannotBeReachedSaysWhy)
 {
