@@ -4,7 +4,6 @@
 #include "base/TextFile.h"
 #include "base/Version.h"
 #include "convert/NumberFormat.h"
-#include "render/SkyMap.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
@@ -14,7 +13,6 @@
 #include "run/TableChoice.h"
 #include "settings/SettingsModel.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -148,16 +146,6 @@ void prepare(const Options& options, SettingsModel& model, TableFolder& folder, 
         WriteDataFileDescription(model, folder);
 }
 
-// The sky map of a run as a PNG image, replacing the file only once it is complete.
-void writeSkyMap(const ImportResult& result, const QString& path)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    SkyMap(skyDataOf(result)).image(QSize(1600, 900)).save(&buffer, "PNG");
-    saveFile(path, png);
-}
-
 // Output that never arrives (a full disk, a closed stdout) is a failure:
 // a script must not take the run's labels for read.
 int flushed(QTextStream& out, QTextStream& err, int code)
@@ -172,7 +160,7 @@ int flushed(QTextStream& out, QTextStream& err, int code)
 
 } // namespace
 
-int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
+int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictures& pictures)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -241,7 +229,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err)
         if (!result.kept.isEmpty())
             err << "Kept: " << result.kept << '\n';
         if (options.skyMap)
-            writeSkyMap(result, *options.skyMap);
+            saveFile(*options.skyMap, pictures.skyMapPng(result));
     });
     const int code = failure ? report(*failure) : 0;
     for (const LabelId id : kStatusLabels)

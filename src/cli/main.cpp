@@ -1,33 +1,32 @@
 #include "cli/Batch.h"
+#include "cli/ModulePictures.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
-#include <algorithm>
-#include <memory>
-#include <string_view>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     // Standard error holds the program's own messages only: Qt's notes (a
-    // missing runtime folder of the offscreen platform, say) are dropped.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // Drawing the sky map needs fonts, which only a QGuiApplication brings; it
-    // runs on Qt's offscreen platform, so no display is needed. Every other
-    // run stays a plain core application.
-    const bool drawsSkyMap = std::any_of(argv + 1, argv + argc, [](const char* arg) {
-        const std::string_view text(arg);
-        return text.starts_with("--sky-map") || text.starts_with("-sky-map");
+    // missing runtime folder, say) are dropped; a fatal one, which ends the
+    // program, is kept so that the end is not silent.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
     });
-    std::unique_ptr<QCoreApplication> app;
-    if (drawsSkyMap) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    // An application object only to read the arguments as Qt does on every
+    // system (the whole Unicode command line on Windows) and to find the
+    // program. The run needs none, and drawing a picture makes the
+    // QGuiApplication it needs, which cannot stand beside another one.
+    QStringList args;
+    QString programFolder;
+    {
+        const QCoreApplication app(argc, argv);
+        args = QCoreApplication::arguments().mid(1);
+        programFolder = QCoreApplication::applicationDirPath();
     }
+    astrolathe::ModulePictures pictures(programFolder);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return astrolathe::runBatch(QCoreApplication::arguments().mid(1), out, err);
+    return astrolathe::runBatch(args, out, err, pictures);
 }

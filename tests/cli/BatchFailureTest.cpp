@@ -3,7 +3,13 @@
 
 #include "../support/BatchSupport.h"
 
+#include "base/Error.h"
+#include "cli/ModulePictures.h"
+#include "render/PictureModuleApi.h"
+
 #include <gtest/gtest.h>
+
+#include <QLibrary>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +280,45 @@ TEST(Batch, HelpListsTheSettingsAndColours)
     EXPECT_TRUE(result.out.contains(u"Ed_CustomColor17_High"));
     EXPECT_TRUE(result.out.contains(u"\"Dark Gray\""));
     EXPECT_EQ(result.err, u"");
+}
+
+// A picture that cannot be drawn fails the run; the file it was to replace
+// stays as it was.
+TEST(Batch, APictureThatCannotBeDrawnFails)
+{
+    class Unencodable final : public Pictures {
+    public:
+        QByteArray skyMapPng(const ImportResult&) override
+        {
+            throw Error(u"Cannot encode the picture as PNG: Image is empty"_s);
+        }
+    };
+    ScratchFolder folder;
+    writeBytes(folder.path(u"table.txt"_s), "A\n");
+    writeBytes(folder.path(u"sky.png"_s), "the previous picture");
+    Unencodable pictures;
+    const BatchResult result = runBatchCapturing({u"--set"_s, u"Ed_LinesToSkip=0"_s, u"--sky-map"_s,
+                                                  folder.path(u"sky.png"_s), folder.path(u"table.txt"_s)},
+                                                 pictures);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, u"Cannot encode the picture as PNG: Image is empty.\n");
+    EXPECT_EQ(result.out, u"Number of Data Lines Read = 1\nFirst Data Line = A\nLast Data Line = A\n"
+                          u"Read Status Last Input Item: Name OK\n");
+    EXPECT_EQ(readBytes(folder.path(u"sky.png"_s)), QByteArray("the previous picture"));
+}
+
+// A program whose picture module is missing says so when a picture is asked
+// for, with the reason the system gives for the module where it belongs (the
+// reason names the file).
+TEST(Batch, WithoutItsModuleNoPictureIsDrawn)
+{
+    ScratchFolder folder;
+    ModulePictures pictures(folder.path(u"bin"_s));
+    QLibrary module(
+        QDir::cleanPath(folder.path(u"bin"_s) + u'/' + QString::fromUtf16(kPictureModuleFromProgram)));
+    ASSERT_FALSE(module.load());
+    EXPECT_EQ(failureOf([&] { pictures.skyMapPng(ImportResult{}); }),
+              u"Cannot load the picture module: "_s + module.errorString());
 }
 
 // The count labels for tables of every kind of line break and encoding.

@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix and validates what lands there
 # (desktop entry, AppStream metadata, icon, manual pages); then builds the
 # Debian package, lints it, extracts it and runs the batch program from it on
-# the bundled example, whose datafile must equal the one the build writes.
+# the bundled example, whose datafile must equal the one the build writes, and
+# whose sky map it draws with the packaged picture module.
 #   check-package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -40,7 +41,10 @@ for run in packaged built; do
     cp "$source"/examples/open-clusters/open-clusters.* "$work/$run/"
 done
 "$work/root/usr/bin/astrolathe-import" --version
-"$work/root/usr/bin/astrolathe-import" "$work/packaged/open-clusters.txt"
+"$work/root/usr/bin/astrolathe-import" --sky-map "$work/packaged/sky.png" "$work/packaged/open-clusters.txt"
 "$build/bin/astrolathe-import" "$work/built/open-clusters.txt" >/dev/null
 cmp "$work/packaged/OUT_Galaxy.txt" "$work/built/OUT_Galaxy.txt"
 echo "the packaged batch program wrote the datafile of the build"
+[ "$(head -c 8 "$work/packaged/sky.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    { echo "the packaged sky map is not a PNG file"; exit 1; }
+echo "the packaged batch program drew the sky map with its picture module"

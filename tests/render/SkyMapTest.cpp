@@ -3,11 +3,13 @@
 #include "../support/BatchSupport.h"
 
 #include "render/SkyMap.h"
+#include "render/SkyMapPng.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 
 #include <cmath>
 
@@ -160,25 +162,106 @@ TEST(SkyMapPicture, ANarrowPictureHasItsSummaryUnderTheMap)
     EXPECT_GT(textPixels, 200) << "the summary's text is drawn under the map";
 }
 
+// The pictures drawn in this process, by the renderer this test links.
+class DrawnHere final : public Pictures {
+public:
+    QByteArray skyMapPng(const ImportResult& result) override { return astrolathe::skyMapPng(result); }
+};
+
+const QStringList kTwoStarLayout{u"--set"_s, u"Ed_LinesToSkip=0"_s, u"--set"_s, u"Ed_RAH_Start=7"_s,
+                                 u"--set"_s, u"Ed_RAH_End=8"_s,     u"--set"_s, u"Ed_DecD_Start=13"_s,
+                                 u"--set"_s, u"Ed_DecD_End=15"_s};
+const QByteArray kTwoStars = "Vega  18 36 +38 47\nRigel 05 14 -08 12\n";
+
 TEST(BatchSkyMap, APngOfTheRunOrNothing)
 {
     ScratchFolder folder;
-    writeBytes(folder.path(u"cat.txt"_s), "Vega  18 36 +38 47\nRigel 05 14 -08 12\n");
-    const QStringList layout{u"--set"_s, u"Ed_LinesToSkip=0"_s, u"--set"_s, u"Ed_RAH_Start=7"_s,
-                             u"--set"_s, u"Ed_RAH_End=8"_s,     u"--set"_s, u"Ed_DecD_Start=13"_s,
-                             u"--set"_s, u"Ed_DecD_End=15"_s};
+    writeBytes(folder.path(u"cat.txt"_s), kTwoStars);
+    DrawnHere pictures;
     BatchResult result = runBatchCapturing(
-        layout + QStringList{u"--sky-map"_s, folder.path(u"sky.png"_s), folder.path(u"cat.txt"_s)});
+        kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"sky.png"_s), folder.path(u"cat.txt"_s)},
+        pictures);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     EXPECT_EQ(result.err, u"");
     const QImage written(folder.path(u"sky.png"_s));
     EXPECT_EQ(written.size(), kSize);
 
-    result = runBatchCapturing(layout + QStringList{u"--set"_s, u"Ed_RAH_End=x"_s, u"--sky-map"_s,
-                                                    folder.path(u"failed.png"_s), folder.path(u"cat.txt"_s)});
+    result = runBatchCapturing(kTwoStarLayout + QStringList{u"--set"_s, u"Ed_RAH_End=x"_s, u"--sky-map"_s,
+                                                            folder.path(u"failed.png"_s),
+                                                            folder.path(u"cat.txt"_s)},
+                               pictures);
     EXPECT_EQ(result.code, 1);
     EXPECT_FALSE(QFile::exists(folder.path(u"failed.png"_s)));
 }
+
+// A picture the encoder refuses is a failure, never an empty file.
+TEST(SkyMapPng, AnImageThatCannotBeEncodedFails)
+{
+    EXPECT_EQ(failureOf([] { encodePng(QImage()); }), u"Cannot encode the picture as PNG: Image is empty"_s);
+}
+
+// The batch program itself, in a process of its own.
+struct ProgramRun {
+    int code;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& args, const QProcessEnvironment& environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(ASTROLATHE_BATCH_PROGRAM), args);
+    EXPECT_TRUE(program.waitForFinished(30'000)) << program.errorString().toStdString();
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+// The program draws through its picture module the picture the renderer
+// draws in-process, on the offscreen platform even where the environment
+// names a display platform and there is no display.
+TEST(BatchProgram, DrawsTheSkyMapThroughItsModule)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"cat.txt"_s), kTwoStars);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    const ProgramRun run = runProgram(
+        kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"module.png"_s), folder.path(u"cat.txt"_s)},
+        environment);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, u"");
+
+    DrawnHere pictures;
+    const BatchResult here = runBatchCapturing(
+        kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"here.png"_s), folder.path(u"cat.txt"_s)},
+        pictures);
+    ASSERT_EQ(here.code, 0) << here.err.toStdString();
+    EXPECT_EQ(QImage(folder.path(u"module.png"_s)), QImage(folder.path(u"here.png"_s)));
+}
+
+#ifdef __GLIBC__
+// The point of the module: a run without a picture never loads QtGui (the
+// dynamic loader lists every library it loads under LD_DEBUG=files).
+TEST(BatchProgram, LoadsQtGuiOnlyForAPicture)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"cat.txt"_s), kTwoStars);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LD_DEBUG"_s, u"files"_s);
+    const auto loaded = [&](const QStringList& more) {
+        const ProgramRun run =
+            runProgram(kTwoStarLayout + more + QStringList{folder.path(u"cat.txt"_s)}, environment);
+        EXPECT_EQ(run.code, 0);
+        EXPECT_TRUE(run.err.contains(u"file=libQt6Core.so")) << "the loader's list is there";
+        return run.err.contains(u"file=libQt6Gui.so");
+    };
+    EXPECT_FALSE(loaded({}));
+    EXPECT_TRUE(loaded({u"--sky-map"_s, folder.path(u"sky.png"_s)}));
+}
+#endif
 
 } // namespace
 } // namespace astrolathe::test
