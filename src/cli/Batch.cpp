@@ -4,6 +4,7 @@
 #include "base/TextFile.h"
 #include "base/Version.h"
 #include "convert/NumberFormat.h"
+#include "render/SkyMapPng.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
@@ -44,39 +45,23 @@ struct UsageError {
     QString message;
 };
 
-QString usageText()
+// What --help shows: the parser's description of TABLE and every option, then
+// the output, the exit codes, an example and the names that --set takes.
+QString helpText(const QCommandLineParser& parser)
 {
-    QString text = QStringLiteral(
-        "Usage: astrolathe-import [--des FILE] [--readme FILE] [--set NAME=VALUE]... [--save-des]\n"
-        "                         [--sky-map FILE.png] TABLE\n"
-        "\n"
-        "Imports a plain-text table into OUT_Galaxy.txt beside it, as \"Write Astrolathe Datafile\" does.\n"
-        "TABLE's data description file (TABLE with the extension .des, in TABLE's folder) is loaded\n"
-        "first when it exists. Other files are given relative to where the command is started.\n"
-        "\n"
-        "Options:\n"
-        "  --des FILE        load the data description FILE after TABLE's own\n"
-        "  --readme FILE     fill the column layout from FILE, the catalogue's ReadMe (its\n"
-        "                    byte-by-byte description of TABLE; TABLE itself for a one-file MRT),\n"
-        "                    after the descriptions and before --set; the report goes to stderr,\n"
-        "                    each line starting with \"ReadMe: \"\n"
-        "  --set NAME=VALUE  set one setting, after the descriptions and the ReadMe; may be repeated.\n"
-        "                    Edit box: the text as given. Radio button or check box: \"true\"\n"
-        "                    checks it, anything else unchecks it. Colour box: a colour name or\n"
-        "                    its index.\n"
-        "  --save-des        save the data description file of TABLE before the import\n"
-        "  --sky-map FILE    after a successful run, write the sky map and summary of the objects\n"
-        "                    written as a PNG image of 1600 x 900 (nothing when the run fails)\n"
-        "  --help            show this text\n"
-        "  --version         show the version\n"
-        "\n"
-        "Prints the four status labels, one per line. Exit code 0 on success, 1 on a failure\n"
-        "(its message on stderr), 2 on a usage error.\n"
-        "\n"
-        "Example:\n"
-        "  astrolathe-import --set Ed_LinesToSkip=2 --set RB_DistU_z=true catalog.txt\n"
-        "\n"
-        "Settings:\n");
+    // The parser names the program by the command that started it, which the
+    // run does not know; the usage line names it as installed.
+    const QString described = parser.helpText();
+    QString text = u"Usage: astrolathe-import"_s + described.mid(described.indexOf(u" [options]"));
+    text +=
+        QStringLiteral("\n"
+                       "Prints the four status labels, one per line. Exit code 0 on success, 1 on a failure\n"
+                       "(its message on stderr), 2 on a usage error.\n"
+                       "\n"
+                       "Example:\n"
+                       "  astrolathe-import --set Ed_LinesToSkip=2 --set RB_DistU_z=true catalog.txt\n"
+                       "\n"
+                       "Settings:\n");
     QStringList names;
     for (const SettingDef& def : kSettings)
         names.append(toQString(def.name));
@@ -164,14 +149,35 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
-    const QCommandLineOption version(u"version"_s);
-    const QCommandLineOption des(u"des"_s, QString(), u"FILE"_s);
-    const QCommandLineOption readMe(u"readme"_s, QString(), u"FILE"_s);
-    const QCommandLineOption skyMap(u"sky-map"_s, QString(), u"FILE.png"_s);
-    const QCommandLineOption set(u"set"_s, QString(), u"NAME=VALUE"_s);
-    const QCommandLineOption saveDes(u"save-des"_s);
-    parser.addOptions({help, version, des, readMe, set, saveDes, skyMap});
+    parser.setApplicationDescription(
+        u"Imports a plain-text table into OUT_Galaxy.txt beside it, as \"Write Astrolathe Datafile\" does.\n"
+        u"TABLE's data description file (TABLE with the extension .des, in TABLE's folder) is loaded\n"
+        u"first when it exists. Other files are given relative to where the command is started."_s);
+    parser.addPositionalArgument(u"TABLE"_s, u"The plain-text table to import (may be gzip-compressed)."_s);
+    const QCommandLineOption des(u"des"_s, u"Load the data description FILE after TABLE's own."_s, u"FILE"_s);
+    const QCommandLineOption readMe(
+        u"readme"_s,
+        u"Fill the column layout from FILE, the catalogue's ReadMe (its byte-by-byte description of TABLE; "
+        u"TABLE itself for a one-file MRT), after the descriptions and before --set; the report goes to "
+        u"stderr, each line starting with \"ReadMe: \"."_s,
+        u"FILE"_s);
+    const QCommandLineOption set(
+        u"set"_s,
+        u"Set one setting, after the descriptions and the ReadMe; may be repeated. Edit box: the text as "
+        u"given. Radio button or check box: \"true\" checks it, anything else unchecks it. Colour box: a "
+        u"colour name or its index."_s,
+        u"NAME=VALUE"_s);
+    const QCommandLineOption saveDes(u"save-des"_s,
+                                     u"Save the data description file of TABLE before the import."_s);
+    const QCommandLineOption skyMap(
+        u"sky-map"_s,
+        u"After a successful run, write the sky map and summary of the objects "
+        u"written as a PNG image of %1 x %2 (nothing when the run fails)."_s.arg(kSkyMapFileSize.width())
+            .arg(kSkyMapFileSize.height()),
+        u"FILE.png"_s);
+    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s}, u"Show this text."_s);
+    const QCommandLineOption version(u"version"_s, u"Show the version."_s);
+    parser.addOptions({des, readMe, set, saveDes, skyMap, help, version});
 
     const auto usageError = [&err](const QString& message) {
         err << "astrolathe-import: " << message << "\nTry 'astrolathe-import --help'.\n";
@@ -181,7 +187,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     if (!parser.parse(QStringList{u"astrolathe-import"_s} + args))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        out << usageText();
+        out << helpText(parser);
         return flushed(out, err, 0);
     }
     if (parser.isSet(version)) {

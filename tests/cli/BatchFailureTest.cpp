@@ -273,10 +273,17 @@ TEST(Batch, UsageErrorsRunNothing)
               u"Try 'astrolathe-import --help'.\n"_s);
 }
 
-TEST(Batch, HelpListsTheSettingsAndColours)
+// The parser describes every option once; the text names the program as installed.
+TEST(Batch, HelpListsTheOptionsSettingsAndColours)
 {
     const BatchResult result = runBatchCapturing({u"--help"_s});
     EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out.section(u'\n', 0, 0), u"Usage: astrolathe-import [options] TABLE");
+    for (const QString& option :
+         {u"\n  --des <FILE>  "_s, u"\n  --readme <FILE>  "_s, u"\n  --set <NAME=VALUE>  "_s,
+          u"\n  --save-des  "_s, u"\n  --sky-map <FILE.png>  "_s, u"\n  -h, --help  "_s, u"\n  --version  "_s,
+          u"\n  TABLE  "_s})
+        EXPECT_EQ(result.out.count(option), 1) << option.toStdString();
     EXPECT_TRUE(result.out.contains(u"Ed_CustomColor17_High"));
     EXPECT_TRUE(result.out.contains(u"\"Dark Gray\""));
     EXPECT_EQ(result.err, u"");
