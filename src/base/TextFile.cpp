@@ -150,6 +150,14 @@ bool LineReader::fill()
         return false;
     if (!m_encoding)
         detectEncoding();
+    // A buffer read to its end is emptied before it is filled again, so that
+    // it is not grown for bytes no longer needed (a copy of a whole chunk).
+    if (m_pos > 0 && m_pos == m_buffer.size()) {
+        m_bufferStart += m_pos;
+        m_buffer.truncate(0);
+        m_scanFrom -= m_pos;
+        m_pos = 0;
+    }
     const qsizetype size = m_buffer.size();
     if (m_buffer.capacity() < size + kChunkSize)
         m_buffer.reserve(std::max(2 * m_buffer.capacity(), size + kChunkSize));
