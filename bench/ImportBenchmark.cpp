@@ -75,7 +75,7 @@ void BM_ImportRun(benchmark::State& state)
     configure(model);
     const NumberFormat format(u'.');
     for (auto _ : state)
-        RunImport(model, workspace.folder, format);
+        runImport(model, workspace.folder, format);
     state.counters["datafile_bytes"] =
         static_cast<double>(QFileInfo(workspace.folder.filePath(QStringLiteral("OUT_Galaxy.txt"))).size());
     state.counters["status"] = model.labelText(label("Lb_ReadStatus")).endsWith(u"String2 OK");
@@ -86,7 +86,7 @@ void BM_ReadAndWriteFloor(benchmark::State& state)
     Workspace workspace;
     SettingsModel model;
     configure(model);
-    RunImport(model, workspace.folder, NumberFormat(u'.'));
+    runImport(model, workspace.folder, NumberFormat(u'.'));
     const QByteArray datafileSized(
         QFileInfo(workspace.folder.filePath(QStringLiteral("OUT_Galaxy.txt"))).size(), 'x');
     for (auto _ : state) {
@@ -108,7 +108,7 @@ void BM_SkyMap(benchmark::State& state)
     Workspace workspace;
     SettingsModel model;
     configure(model);
-    const SkyMap map(skyDataOf(RunImport(model, workspace.folder, NumberFormat(u'.'))));
+    const SkyMap map(skyDataOf(runImport(model, workspace.folder, NumberFormat(u'.'))));
     for (auto _ : state) {
         QImage picture = map.image(QSize(1600, 900));
         benchmark::DoNotOptimize(picture.bits());

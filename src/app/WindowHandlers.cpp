@@ -236,7 +236,7 @@ void WindowHandlers::start()
 {
     std::optional<ImportResult> result;
     const std::optional<Failure> failure =
-        guarded([this, &result] { result = RunImport(m_model, m_folder, m_format); });
+        guarded([this, &result] { result = runImport(m_model, m_folder, m_format); });
     if (result)
         m_datafileFolder = m_folder.path();
     if (failure && failure->place && m_runFailed)

@@ -100,6 +100,7 @@ QString notRegularReason(mode_t mode)
 
 QString invalidEncodingMessage()
 {
+    // The system's code-page wording is intended: scripts match this message.
     return QStringLiteral("No mapping for the Unicode character exists in the target multi-byte code page");
 }
 

@@ -229,7 +229,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, folder, err); }))
         return report(*failure);
     const std::optional<Failure> failure = catchFailure([&] {
-        const ImportResult result = RunImport(model, folder, format);
+        const ImportResult result = runImport(model, folder, format);
         for (const QString& line : result.leftOut)
             err << "Left out: " << line << '\n';
         if (!result.kept.isEmpty())

@@ -28,7 +28,7 @@ bool isActive(const SettingsModel& model, const CustomColorRow& row)
 
 } // namespace
 
-QString DefaultColor()
+QString defaultColor()
 {
     return kDefaultColor;
 }

@@ -15,7 +15,7 @@
 namespace astrolathe {
 
 // "Default": the colour of every object under the default method.
-QString DefaultColor();
+QString defaultColor();
 
 // The colour of the spectral class (SpectralClasses.h) whose letter is the
 // spectral type's first character, case-sensitively; any other character and

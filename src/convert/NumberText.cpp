@@ -66,6 +66,7 @@ std::optional<int> parseInteger(QStringView text)
         ++pos;
     }
     int base = 10;
+    // "$" as a hexadecimal prefix is intended: stored descriptions may hold it.
     if (pos < text.size() && text[pos] == u'$') {
         base = 16;
         ++pos;

@@ -71,7 +71,7 @@ std::vector<LegendEntry> legendEntries(ColorMethod method, const SettingsModel& 
 
 } // namespace
 
-QStringList LegendColors(const SettingsModel& model, const NumberFormat& format, const GradientBins* bins)
+QStringList legendColors(const SettingsModel& model, const NumberFormat& format, const GradientBins* bins)
 {
     QStringList colors;
     if (const std::optional<ColorMethod> method = colorMethod(model)) {

@@ -17,7 +17,7 @@ namespace astrolathe {
 
 // The colours the legend lists, in its order (none under "Default" or with no
 // method selected).
-QStringList LegendColors(const SettingsModel& model, const NumberFormat& format, const GradientBins* bins);
+QStringList legendColors(const SettingsModel& model, const NumberFormat& format, const GradientBins* bins);
 
 void WriteLegendBlock(Utf8Lines& out, const SettingsModel& model, const NumberFormat& format,
                       const GradientBins* bins);

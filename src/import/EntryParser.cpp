@@ -127,7 +127,7 @@ public:
         parseString1();
         parseString2();
         if (m_colorMethod == ColorMethod::Default)
-            m_entry.Color = DefaultColor();
+            m_entry.Color = defaultColor();
         if (m_blankField)
             return LeftOut{m_blankField};
         return std::nullopt;
@@ -243,14 +243,14 @@ private:
     {
         const QStringView name = range(fieldDef("Ed_Name_Start")).cut(m_entry.Line);
         m_entry.Name =
-            m_model.isChecked(setting("ChBx_NamesToLowerCase")) ? NameToLowerCase(name) : name.toString();
+            m_model.isChecked(setting("ChBx_NamesToLowerCase")) ? nameToLowerCase(name) : name.toString();
         m_status = &messages().name;
     }
 
     void parseOtherNames()
     {
         if (const auto text = field(fieldDef("Ed_OtherNames_Start"))) {
-            m_entry.OtherNames = RightTrim(*text);
+            m_entry.OtherNames = rightTrim(*text);
             m_entry.Comment = m_entry.OtherNames;
             m_status = &messages().otherName;
         }
@@ -389,7 +389,7 @@ private:
     void parseSpectralType()
     {
         if (const auto text = field(fieldDef("Ed_SpectraType_Start"))) {
-            m_entry.SpectraType = RightTrim(*text);
+            m_entry.SpectraType = rightTrim(*text);
             m_entry.Comment += QStringLiteral("; Spectral Type = ") + m_entry.SpectraType;
             if (m_colorMethod == ColorMethod::SpectralType)
                 m_entry.Color = ColorBySpectralType(m_entry.SpectraType);
@@ -408,7 +408,7 @@ private:
             appendValuePiece(m_entry.Comment, name, trimmed);
             if (m_colorMethod == ColorMethod::CustomFloatRange)
                 m_entry.Color = m_entry.FloatVBlank
-                                    ? DefaultColor()
+                                    ? defaultColor()
                                     : ColorByCustomFloatRange(m_entry.FloatV, m_model, m_format);
             m_status = &messages().floatV;
         }
@@ -429,7 +429,7 @@ private:
     {
         const QString& name = m_model.text(setting("Ed_String1_Name"));
         if (const auto text = field(fieldDef("Ed_String1_Start"))) {
-            m_entry.String1 = RightTrim(*text);
+            m_entry.String1 = rightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String1);
             if (m_colorMethod == ColorMethod::CustomString1)
                 m_entry.Color = ColorByCustomString1(m_entry.String1, m_model);
@@ -441,7 +441,7 @@ private:
     {
         const QString& name = m_model.text(setting("Ed_String2_Name"));
         if (const auto text = field(fieldDef("Ed_String2_Start"))) {
-            m_entry.String2 = RightTrim(*text);
+            m_entry.String2 = rightTrim(*text);
             appendValuePiece(m_entry.Comment, name, m_entry.String2);
             m_status = &messages().string2;
         }
@@ -483,17 +483,17 @@ FailurePlace fieldPlace(const SettingsModel& model, const FieldDef& field, const
     return place;
 }
 
-QString Cut(QStringView line, qint64 start, qint64 count)
+QString cut(QStringView line, qint64 start, qint64 count)
 {
     return cutView(line, start, count).toString();
 }
 
-QString RightTrim(QStringView text)
+QString rightTrim(QStringView text)
 {
     return rightTrimmedView(text).toString();
 }
 
-QString NameToLowerCase(QStringView name)
+QString nameToLowerCase(QStringView name)
 {
     QString lowered = name.toString().toLower();
     if (!lowered.isEmpty() && lowered.front() >= u'a' && lowered.front() <= u'z')

@@ -31,13 +31,13 @@ std::optional<Columns> cutColumns(qint64 start, qint64 end, qsizetype length);
 // At most `count` characters from the 1-based `start`: a start below 1 begins
 // at 1 without reducing the count; a start past the end or a negative count
 // gives an empty text.
-QString Cut(QStringView line, qint64 start, qint64 count);
+QString cut(QStringView line, qint64 start, qint64 count);
 
 // The text without its trailing characters whose code is below 33.
-QString RightTrim(QStringView text);
+QString rightTrim(QStringView text);
 
 // Every letter lowered, then an ASCII a-z first character raised.
-QString NameToLowerCase(QStringView name);
+QString nameToLowerCase(QStringView name);
 
 struct FieldDef;
 

@@ -58,7 +58,7 @@ Error nonFiniteFloatValue(const ObjectEntry& entry, const SettingsModel& model)
     const qint64 end = toInteger(model.text(field.end));
     Error error(QStringLiteral("The float value '%1' is not a finite number: the limits of the gradient in "
                                "the legend must be finite")
-                    .arg(RightTrim(Cut(entry.Line, start, end - start + 1))));
+                    .arg(rightTrim(cut(entry.Line, start, end - start + 1))));
     error.place() = fieldPlace(model, field, entry.Line);
     return error;
 }
@@ -248,7 +248,7 @@ std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsMo
     GradientBins bins = BuildGradientBins(values, colorMethod(model) == ColorMethod::GradientPurpleLow);
     for (ObjectEntry& entry : table) {
         if (entry.FloatVBlank)
-            entry.Color = DefaultColor();
+            entry.Color = defaultColor();
         else if (std::optional<QString> color = ColorByGradient(entry.FloatV, bins))
             entry.Color = std::move(*color);
     }
@@ -257,7 +257,7 @@ std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsMo
 
 } // namespace
 
-ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format)
+ImportResult runImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format)
 {
     const QString& name = model.text(setting("Ed_EnterInputFile"));
     const QString path = folder.filePath(name);
@@ -279,7 +279,7 @@ ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const Nu
     WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
     saveFile(folder.filePath(QString::fromLatin1(kDatafileName)), datafile.bytes());
     return {std::move(table),        DistanceUnitText(model),
-            coordinateSystem(model), LegendColors(model, format, bins ? &*bins : nullptr),
+            coordinateSystem(model), legendColors(model, format, bins ? &*bins : nullptr),
             scan.leftOut(),          scan.kept(DistanceUnitText(model))};
 }
 

@@ -35,6 +35,6 @@ struct ImportResult {
     // nearest of 14882 objects (farthest kept: 123.4 Mpc)"); empty otherwise.
     QString kept;
 };
-ImportResult RunImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
+ImportResult runImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
 
 } // namespace astrolathe

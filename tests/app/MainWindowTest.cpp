@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(end->text(), u"7"_s);
         QCOMPARE(window.model().text(setting("Ed_Name_End")), u"7"_s);
         QVERIFY2(end->hasFocus(), "the box keeps the focus");
-        QCOMPARE(preview.shading()[0].last, 8); // Start 0 moves to 1, the count of 8 stays: as Cut does
+        QCOMPARE(preview.shading()[0].last, 8); // Start 0 moves to 1, the count of 8 stays: as cut does
 
         // Only a box that has the focus now takes a column: not the one that had it last.
         QLineEdit* title = control<QLineEdit>(window, "Ed_Astrolathe_Title");

@@ -485,9 +485,9 @@ TEST(PreviewShading, CoversWhatCutTakes)
                 const QString part = line.mid(shaded.first - 1, shaded.last - shaded.first + 1);
                 (shaded.field == 0 ? shadedName : shadedString1) = part;
             }
-            EXPECT_EQ(shadedName, Cut(line, start, end - start + 1)) << start << ".." << end;
+            EXPECT_EQ(shadedName, cut(line, start, end - start + 1)) << start << ".." << end;
             const bool on = start > 0 && end > start;
-            EXPECT_EQ(shadedString1, on ? Cut(line, start, end - start + 1) : QString())
+            EXPECT_EQ(shadedString1, on ? cut(line, start, end - start + 1) : QString())
                 << start << ".." << end;
         }
     }

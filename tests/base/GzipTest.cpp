@@ -143,18 +143,18 @@ TEST_F(GzipTest, AnImportOfTheCompressedTableWritesTheSameDatafile)
     const NumberFormat format(u'.');
     write(u"plain.txt"_s, kTable);
     model.setText(setting("Ed_EnterInputFile"), u"plain.txt"_s);
-    RunImport(model, tables, format);
+    runImport(model, tables, format);
     const QByteArray plain = readBytes(folder.path(u"OUT_Galaxy.txt"_s));
 
     write(u"packed.txt.gz"_s, gzipped(kTable));
     model.setText(setting("Ed_EnterInputFile"), u"packed.txt.gz"_s);
-    RunImport(model, tables, format);
+    runImport(model, tables, format);
     EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), plain);
 
     write(u"bad.txt.gz"_s, gzipped("Vega   18\nDeneb  x0\n"));
     model.setText(setting("Ed_EnterInputFile"), u"bad.txt.gz"_s);
     try {
-        RunImport(model, tables, format);
+        runImport(model, tables, format);
         ADD_FAILURE() << "no error";
     } catch (const Error& error) {
         ASSERT_TRUE(error.place());

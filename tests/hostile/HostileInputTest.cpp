@@ -168,7 +168,7 @@ int importIn(const QString& folder, const QString& messageFile)
     model.setText(setting("Ed_EnterInputFile"), u"table.txt"_s);
     model.setText(setting("Ed_LinesToSkip"), u"0"_s);
     try {
-        RunImport(model, TableFolder(folder), NumberFormat(u'.'));
+        runImport(model, TableFolder(folder), NumberFormat(u'.'));
         return 0;
     } catch (const Error& error) {
         QFile file(messageFile);

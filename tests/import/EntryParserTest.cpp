@@ -16,7 +16,7 @@ struct CutCase {
     const char16_t* expected;
 };
 
-TEST(Cut, ClampsTheStartButNotTheCount)
+TEST(CutText, ClampsTheStartButNotTheCount)
 {
     const QString line = u"NGC 224 M31"_s;
     const CutCase cases[] = {
@@ -24,23 +24,23 @@ TEST(Cut, ClampsTheStartButNotTheCount)
         {12, 2, u""},   {5, -1, u""},      {5, 0, u""},    {1, 11, u"NGC 224 M31"},
     };
     for (const CutCase& c : cases)
-        EXPECT_EQ(Cut(line, c.start, c.count), QString::fromUtf16(c.expected)) << c.start << "," << c.count;
+        EXPECT_EQ(cut(line, c.start, c.count), QString::fromUtf16(c.expected)) << c.start << "," << c.count;
 }
 
-TEST(RightTrim, DropsTrailingControlCharactersAndBlanks)
+TEST(rightTrim, DropsTrailingControlCharactersAndBlanks)
 {
-    EXPECT_EQ(RightTrim(u"  1.50 \t\r\x01"), u"  1.50");
-    EXPECT_EQ(RightTrim(u" \t "), u"");
-    EXPECT_EQ(RightTrim(u"a\u00a0"), u"a\u00a0") << "a no-break space is code 160";
+    EXPECT_EQ(rightTrim(u"  1.50 \t\r\x01"), u"  1.50");
+    EXPECT_EQ(rightTrim(u" \t "), u"");
+    EXPECT_EQ(rightTrim(u"a\u00a0"), u"a\u00a0") << "a no-break space is code 160";
 }
 
-TEST(NameToLowerCase, LowersEveryLetterAndRaisesAnAsciiFirstLetter)
+TEST(nameToLowerCase, LowersEveryLetterAndRaisesAnAsciiFirstLetter)
 {
-    EXPECT_EQ(NameToLowerCase(u"NGC 224"), u"Ngc 224");
-    EXPECT_EQ(NameToLowerCase(u"\u00c9TOILE"), u"\u00e9toile");
-    EXPECT_EQ(NameToLowerCase(u" M31"), u" m31");
-    EXPECT_EQ(NameToLowerCase(u"ΑΛΦΑ"), u"αλφα");
-    EXPECT_EQ(NameToLowerCase(u""), u"");
+    EXPECT_EQ(nameToLowerCase(u"NGC 224"), u"Ngc 224");
+    EXPECT_EQ(nameToLowerCase(u"\u00c9TOILE"), u"\u00e9toile");
+    EXPECT_EQ(nameToLowerCase(u" M31"), u" m31");
+    EXPECT_EQ(nameToLowerCase(u"ΑΛΦΑ"), u"αλφα");
+    EXPECT_EQ(nameToLowerCase(u""), u"");
 }
 
 // Settings for one entry: a name range and more on top of the defaults.

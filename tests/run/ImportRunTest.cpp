@@ -30,7 +30,7 @@ protected:
 
     QString failureOfRun()
     {
-        return failureOf([this] { RunImport(model, tableFolder, format); });
+        return failureOf([this] { runImport(model, tableFolder, format); });
     }
 
     ScratchFolder folder;
@@ -42,7 +42,7 @@ protected:
 TEST_F(ImportRunTest, AFailedOpenKeepsThePreviousRunsLabels)
 {
     writeBytes(folder.path(u"table.txt"_s), "one\ntwo\n");
-    RunImport(model, tableFolder, format);
+    runImport(model, tableFolder, format);
     const QStringList afterFirstRun = labels(model);
     EXPECT_EQ(afterFirstRun,
               (QStringList{u"Number of Data Lines Read = 2"_s, u"First Data Line = one"_s,
@@ -81,7 +81,7 @@ TEST_F(ImportRunTest, ExactlyTheCapacityIsWrittenCompletely)
     writeBytes(folder.path(u"table.txt"_s), lines);
     model.setText(setting("Ed_Name_Start"), u"1"_s);
     model.setText(setting("Ed_Name_End"), u"5"_s);
-    RunImport(model, tableFolder, format);
+    runImport(model, tableFolder, format);
     const QByteArray datafile = readBytes(folder.path(u"OUT_Galaxy.txt"_s));
     EXPECT_EQ(datafile.count("G################################################\r\n"), 5801)
         << "5800 and the Sun";
@@ -131,7 +131,7 @@ TEST_F(ImportRunTest, ObjectsToKeepLeaveOutByRangeThenChooseTheNearest)
               u"(Import Options), or narrow the ranges");
 
     model.setIndex(setting("CBx_KeepWhenMore"), 2);
-    const ImportResult result = RunImport(model, tableFolder, format);
+    const ImportResult result = runImport(model, tableFolder, format);
     EXPECT_EQ(result.leftOut, QStringList{u"24 objects outside Distance up to 99.5 (first: data lines 27, "
                                           u"54, 81, ...)"_s});
     EXPECT_EQ(result.kept, u"the 5800 nearest of 5979 objects (farthest kept: 96.6 pc)");
