@@ -56,14 +56,19 @@ void ObjectSelection::offer(ObjectEntry&& entry, qint64 dataLine)
     Held held{std::move(entry), dataLine};
     if (m_kept.size() < static_cast<std::size_t>(kMaxDataLines)) {
         hold(std::move(held));
-        if (m_kept.size() == static_cast<std::size_t>(kMaxDataLines))
-            std::make_heap(m_kept.begin(), m_kept.end(),
-                           [this](const Held& a, const Held& b) { return before(a, b); });
         return;
     }
-    if (m_rule == KeepWhenMore::Stop || m_rule == KeepWhenMore::First || !before(held, m_kept.front()))
+    if (m_rule == KeepWhenMore::Stop || m_rule == KeepWhenMore::First)
         return;
     const auto order = [this](const Held& a, const Held& b) { return before(a, b); };
+    // The heap is made when the first object too many comes: the objects of a
+    // table that fits stay in table order, untouched.
+    if (!m_heap) {
+        std::make_heap(m_kept.begin(), m_kept.end(), order);
+        m_heap = true;
+    }
+    if (!before(held, m_kept.front()))
+        return;
     std::pop_heap(m_kept.begin(), m_kept.end(), order);
     m_keptCharacters -= textCharacters(m_kept.back().entry);
     m_kept.pop_back();
@@ -73,10 +78,11 @@ void ObjectSelection::offer(ObjectEntry&& entry, qint64 dataLine)
 
 ObjectTable ObjectSelection::take()
 {
-    if (overflowed() && m_rule != KeepWhenMore::Stop && m_rule != KeepWhenMore::First)
+    if (m_heap) {
         m_lastKept = m_kept.front().entry;
-    std::sort(m_kept.begin(), m_kept.end(),
-              [](const Held& a, const Held& b) { return a.dataLine < b.dataLine; });
+        std::sort(m_kept.begin(), m_kept.end(),
+                  [](const Held& a, const Held& b) { return a.dataLine < b.dataLine; });
+    }
     ObjectTable table;
     table.reserve(m_kept.size());
     for (Held& held : m_kept)

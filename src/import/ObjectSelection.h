@@ -46,7 +46,10 @@ private:
     void hold(Held&& held);
 
     KeepWhenMore m_rule;
-    std::vector<Held> m_kept; // a heap with the object least worth keeping on top, once full
+    // In table order; once one object too many came, a heap with the object
+    // least worth keeping on top.
+    std::vector<Held> m_kept;
+    bool m_heap = false;
     qint64 m_offered = 0;
     qint64 m_keptCharacters = 0;
     std::optional<ObjectEntry> m_lastKept;
