@@ -435,6 +435,22 @@ void checkReplaceable(const QString& path)
 
 } // namespace
 
+void checkCanSave(const QString& path)
+{
+    checkReplaceable(path);
+    if (QFileInfo::exists(path))
+        return;
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        throw cannotCreate(path, qt_error_string(ENOENT));
+    if (!folder.isDir())
+        throw cannotCreate(path, qt_error_string(ENOTDIR));
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK | X_OK) != 0)
+        throw cannotCreate(path, qt_error_string(errno));
+#endif
+}
+
 void saveFile(const QString& path, QByteArrayView bytes)
 {
     // Unbuffered, so that a failing write reports the system's reason at once.

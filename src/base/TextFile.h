@@ -119,6 +119,11 @@ private:
 // when writing fails part way.
 void saveFile(const QString& path, QByteArrayView bytes);
 
+// Fails as saveFile would before it writes a byte: when `path` (or a link's
+// target) is a folder, FIFO, socket or device, or a file that may not be
+// written, or when its folder is missing or may not be written in.
+void checkCanSave(const QString& path);
+
 // The absolute path of a file name as messages show it.
 QString fullPath(const QString& path);
 

@@ -15,6 +15,7 @@
 #include "settings/SettingsModel.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ struct Options {
     std::optional<QString> description;
     std::optional<QString> readMe;
     std::optional<QString> skyMap;
+    std::optional<QString> output;
     std::vector<Assignment> assignments;
     bool saveDescription = false;
 };
@@ -127,8 +129,44 @@ void prepare(const Options& options, SettingsModel& model, TableFolder& folder, 
     }
     for (const Assignment& assignment : options.assignments)
         applySettingText(model, assignment.id, assignment.value);
-    if (options.saveDescription)
-        WriteDataFileDescription(model, folder);
+}
+
+// A file as the system finds it: through its links, or through its folder's
+// when it is not there yet.
+QString resolved(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
+}
+
+// The files the run writes, checked before anything is written: none may be a
+// file the run reads or another of them (a usage error), and each must be
+// one that can be saved (a failure, as saving would fail).
+struct Target {
+    QString option; // "--sky-map", ...; "the datafile" for OUT_Galaxy.txt
+    QString path;
+};
+std::optional<QString> clashOf(const std::vector<Target>& targets, const QStringList& inputs)
+{
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].path.isEmpty())
+            return QStringLiteral("%1 needs a file name").arg(targets[i].option);
+        const QString target = resolved(targets[i].path);
+        for (const QString& input : inputs) {
+            if (resolved(input) == target)
+                return QStringLiteral("%1 %2 would replace %3, which the run reads")
+                    .arg(targets[i].option, targets[i].path, QDir::toNativeSeparators(input));
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (resolved(targets[j].path) == target)
+                return QStringLiteral("%1 %2 would replace %3")
+                    .arg(targets[i].option, targets[i].path, targets[j].option);
+        }
+    }
+    return std::nullopt;
 }
 
 // Output that never arrives (a full disk, a closed stdout) is a failure:
@@ -175,9 +213,14 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
         u"written as a PNG image of %1 x %2 (nothing when the run fails)."_s.arg(kSkyMapFileSize.width())
             .arg(kSkyMapFileSize.height()),
         u"FILE.png"_s);
+    const QCommandLineOption output(
+        u"output"_s,
+        u"Write the datafile to FILE instead of OUT_Galaxy.txt in TABLE's folder (replaced only once it is "
+        u"complete; never the table, its description or its ReadMe)."_s,
+        u"FILE"_s);
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s}, u"Show this text."_s);
     const QCommandLineOption version(u"version"_s, u"Show the version."_s);
-    parser.addOptions({des, readMe, set, saveDes, skyMap, help, version});
+    parser.addOptions({des, readMe, set, saveDes, output, skyMap, help, version});
 
     const auto usageError = [&err](const QString& message) {
         err << "astrolathe-import: " << message << "\nTry 'astrolathe-import --help'.\n";
@@ -196,8 +239,9 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     }
     if (parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("expected exactly one TABLE"));
-    if (parser.values(des).size() > 1 || parser.values(readMe).size() > 1 || parser.values(skyMap).size() > 1)
-        return usageError(QStringLiteral("--des, --readme and --sky-map may each be given once"));
+    if (parser.values(des).size() > 1 || parser.values(readMe).size() > 1 ||
+        parser.values(skyMap).size() > 1 || parser.values(output).size() > 1)
+        return usageError(QStringLiteral("--des, --readme, --output and --sky-map may each be given once"));
 
     Options options;
     options.table = parser.positionalArguments().front();
@@ -207,6 +251,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
         options.readMe = parser.value(readMe);
     if (parser.isSet(skyMap))
         options.skyMap = parser.value(skyMap);
+    if (parser.isSet(output))
+        options.output = parser.value(output);
     options.saveDescription = parser.isSet(saveDes);
     for (const QString& text : parser.values(set)) {
         std::variant<Assignment, UsageError> parsed = parseAssignment(text);
@@ -228,15 +274,49 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     };
     if (const std::optional<Failure> failure = catchFailure([&] { prepare(options, model, folder, err); }))
         return report(*failure);
-    const std::optional<Failure> failure = catchFailure([&] {
-        const ImportResult result = runImport(model, folder, format);
-        for (const QString& line : result.leftOut)
+
+    std::vector<Target> targets{
+        {options.output ? u"--output"_s : u"the datafile"_s, options.output.value_or(datafilePath(folder))}};
+    if (options.skyMap)
+        targets.push_back({u"--sky-map"_s, *options.skyMap});
+    QStringList inputs{folder.filePath(model.text(setting("Ed_EnterInputFile"))),
+                       descriptionPath(model, folder)};
+    for (const std::optional<QString>& input : {options.description, options.readMe}) {
+        if (input)
+            inputs.append(*input);
+    }
+    if (const std::optional<QString> clash = clashOf(targets, inputs))
+        return usageError(*clash);
+    if (const std::optional<Failure> failure = catchFailure([&] {
+            for (const Target& target : targets)
+                checkCanSave(target.path);
+            if (options.saveDescription)
+                WriteDataFileDescription(model, folder);
+        }))
+        return report(*failure);
+
+    // The pictures are drawn before the datafile is committed; the datafile
+    // comes first, then each picture, and a failure in between says what was written.
+    QStringList written;
+    std::optional<Failure> failure = catchFailure([&] {
+        PreparedImport prepared = prepareImport(model, folder, format);
+        for (const QString& line : prepared.result.leftOut)
             err << "Left out: " << line << '\n';
-        if (!result.kept.isEmpty())
-            err << "Kept: " << result.kept << '\n';
+        if (!prepared.result.kept.isEmpty())
+            err << "Kept: " << prepared.result.kept << '\n';
+        std::vector<QByteArray> pictureBytes;
         if (options.skyMap)
-            saveFile(*options.skyMap, pictures.skyMapPng(result));
+            pictureBytes.push_back(pictures.skyMapPng(prepared.result));
+        saveFile(targets.front().path, prepared.datafile.bytes());
+        written.append(fullPath(targets.front().path));
+        for (std::size_t i = 1; i < targets.size(); ++i) {
+            saveFile(targets[i].path, pictureBytes[i - 1]);
+            written.append(fullPath(targets[i].path));
+        }
     });
+    if (failure && !written.isEmpty())
+        failure->details = (failure->details.isEmpty() ? QString() : failure->details + u'\n') +
+                           u"Written before the failure: "_s + written.join(u", ") + u"; nothing after it."_s;
     const int code = failure ? report(*failure) : 0;
     for (const LabelId id : kStatusLabels)
         out << model.labelText(id) << '\n';

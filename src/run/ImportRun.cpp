@@ -257,7 +257,7 @@ std::optional<GradientBins> colorByGradient(ObjectTable& table, const SettingsMo
 
 } // namespace
 
-ImportResult runImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format)
+PreparedImport prepareImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format)
 {
     const QString& name = model.text(setting("Ed_EnterInputFile"));
     const QString path = folder.filePath(name);
@@ -274,13 +274,25 @@ ImportResult runImport(SettingsModel& model, const TableFolder& folder, const Nu
     ObjectTable table = scan.read(lines);
     const std::optional<GradientBins> bins = colorByGradient(table, model);
 
-    Utf8Lines datafile;
-    datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
-    WriteDatafile(datafile, table, model, format, bins ? &*bins : nullptr);
-    saveFile(folder.filePath(QString::fromLatin1(kDatafileName)), datafile.bytes());
-    return {std::move(table),        DistanceUnitText(model),
-            coordinateSystem(model), legendColors(model, format, bins ? &*bins : nullptr),
-            scan.leftOut(),          scan.kept(DistanceUnitText(model))};
+    PreparedImport prepared;
+    prepared.datafile.reserve(static_cast<qsizetype>(table.size() + 1) * 512);
+    WriteDatafile(prepared.datafile, table, model, format, bins ? &*bins : nullptr);
+    prepared.result = {std::move(table),        DistanceUnitText(model),
+                       coordinateSystem(model), legendColors(model, format, bins ? &*bins : nullptr),
+                       scan.leftOut(),          scan.kept(DistanceUnitText(model))};
+    return prepared;
+}
+
+QString datafilePath(const TableFolder& folder)
+{
+    return folder.filePath(QString::fromLatin1(kDatafileName));
+}
+
+ImportResult runImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format)
+{
+    PreparedImport prepared = prepareImport(model, folder, format);
+    saveFile(datafilePath(folder), prepared.datafile.bytes());
+    return std::move(prepared.result);
 }
 
 } // namespace astrolathe

@@ -2,6 +2,7 @@
 
 #include "convert/CoordinateSystem.h"
 #include "convert/NumberFormat.h"
+#include "base/TextFile.h"
 #include "import/ObjectTable.h"
 #include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
@@ -36,5 +37,16 @@ struct ImportResult {
     QString kept;
 };
 ImportResult runImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
+
+// The run up to the datafile's bytes, which the caller commits (the batch
+// program draws its pictures first and may write the datafile elsewhere).
+struct PreparedImport {
+    ImportResult result;
+    Utf8Lines datafile;
+};
+PreparedImport prepareImport(SettingsModel& model, const TableFolder& folder, const NumberFormat& format);
+
+// "OUT_Galaxy.txt" in the table's folder.
+QString datafilePath(const TableFolder& folder);
 
 } // namespace astrolathe
