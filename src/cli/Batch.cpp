@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include "base/ControlText.h"
 #include "base/Error.h"
 #include "base/TextFile.h"
 #include "base/Version.h"
@@ -111,7 +112,7 @@ void prepare(const Options& options, SettingsModel& model, TableFolder& folder, 
     if (options.description)
         notes += loadDescriptionFile(*options.description, model);
     for (const QString& note : notes)
-        err << "Note: " << note << '\n';
+        err << "Note: " << escapeControls(note) << '\n';
     err.flush();
     if (options.readMe) {
         const auto refuse = [](const QStringList& blockFiles) -> std::optional<std::size_t> {
@@ -220,9 +221,9 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     NumberFormat format;
     TableFolder folder;
     const auto report = [&err](const Failure& failure) {
-        err << failure.text << '\n';
+        err << escapeControlsInLines(failure.text) << '\n';
         if (!failure.details.isEmpty())
-            err << failure.details << '\n';
+            err << escapeControlsInLines(failure.details) << '\n';
         err.flush();
         return 1;
     };
@@ -231,9 +232,9 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     const std::optional<Failure> failure = catchFailure([&] {
         const ImportResult result = runImport(model, folder, format);
         for (const QString& line : result.leftOut)
-            err << "Left out: " << line << '\n';
+            err << "Left out: " << escapeControls(line) << '\n';
         if (!result.kept.isEmpty())
-            err << "Kept: " << result.kept << '\n';
+            err << "Kept: " << escapeControls(result.kept) << '\n';
         if (options.skyMap)
             saveFile(*options.skyMap, pictures.skyMapPng(result));
     });

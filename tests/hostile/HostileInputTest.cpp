@@ -122,7 +122,8 @@ TEST(HostileTable, NulCharactersAreText)
     BatchResult result = scene.run({u"--set"_s, u"Ed_Name_Start=1"_s, u"--set"_s, u"Ed_Name_End=7"_s,
                                     u"--set"_s, u"Ed_Dist_Start=9"_s, u"--set"_s, u"Ed_Dist_End=11"_s});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\u00007' is not a valid floating point value."_s);
+    // On the terminal the NUL is shown escaped.
+    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\\x007' is not a valid floating point value."_s);
     scene.expectNothingLost();
 
     result = scene.run({u"--set"_s, u"Ed_Name_Start=1"_s, u"--set"_s, u"Ed_Name_End=7"_s});
