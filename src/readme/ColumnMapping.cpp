@@ -4,13 +4,11 @@
 #include "convert/NumberText.h"
 #include "import/Fields.h"
 #include "readme/ColumnEquinox.h"
+#include "readme/ColumnIndex.h"
 #include "readme/LabelRules.h"
 #include "readme/Wildcard.h"
 
-#include <QHash>
-
 #include <array>
-#include <limits>
 #include <span>
 #include <tuple>
 
@@ -72,54 +70,6 @@ struct CoordinateSet {
                 all.push_back(c);
         return all;
     }
-};
-
-// The columns of a block by label, exactly and in any letter case, and the
-// bytes they claim: look-ups that do not scan the block.
-class ColumnIndex {
-public:
-    explicit ColumnIndex(const std::vector<ReadMeColumn>& columns)
-    {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            m_exact[columns[i].label].push_back(i);
-            m_folded[columns[i].label.toCaseFolded()].push_back(i);
-            m_firsts.emplace_back(columns[i].first, columns[i].last);
-        }
-        std::sort(m_firsts.begin(), m_firsts.end());
-        int reach = 0;
-        for (const auto& [first, last] : m_firsts)
-            m_reach.push_back(reach = std::max(reach, last));
-    }
-
-    // The columns labelled `label` exactly, or in any letter case.
-    const std::vector<std::size_t>& exactly(const QString& label) const { return of(m_exact, label); }
-    const std::vector<std::size_t>& anyCase(QStringView label) const
-    {
-        return of(m_folded, label.toString().toCaseFolded());
-    }
-
-    // True when a column of the block covers `byte`.
-    bool claims(int byte) const
-    {
-        const auto after = std::upper_bound(m_firsts.begin(), m_firsts.end(),
-                                            std::pair{byte, std::numeric_limits<int>::max()});
-        const auto count = after - m_firsts.begin();
-        return count > 0 && m_reach[static_cast<std::size_t>(count - 1)] >= byte;
-    }
-
-private:
-    static const std::vector<std::size_t>& of(const QHash<QString, std::vector<std::size_t>>& index,
-                                              const QString& key)
-    {
-        static const std::vector<std::size_t> none;
-        const auto found = index.constFind(key);
-        return found == index.constEnd() ? none : *found;
-    }
-
-    QHash<QString, std::vector<std::size_t>> m_exact;
-    QHash<QString, std::vector<std::size_t>> m_folded;
-    std::vector<std::pair<int, int>> m_firsts; // first and last byte, by first
-    std::vector<int> m_reach;                  // the largest last byte up to each of them
 };
 
 // What happens to an object whose field is blank, with "Leave out objects
