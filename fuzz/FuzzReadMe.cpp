@@ -1,6 +1,7 @@
 // A ReadMe of any bytes, read as a ReadMe and as a one-file MRT: it yields
-// blocks whose columns have sane bytes and map to ranges inside them, or it
-// stops with one of the reader's messages, never with anything else.
+// blocks whose columns have sane bytes and a heading line for each file name,
+// and map with a report, or it stops with one of the reader's messages, never
+// with anything else.
 
 #include "base/Error.h"
 #include "readme/ColumnMapping.h"
@@ -19,17 +20,20 @@ bool isReaderMessage(const QString& message)
 {
     return message == invalidEncodingMessage() ||
            message == u"The ReadMe has no byte-by-byte description of a file" ||
-           (message.startsWith(u"Line ") && message.contains(u" of the ReadMe: the bytes '"));
+           (message.startsWith(u"Line ") && message.contains(u" of the ReadMe: the bytes '")) ||
+           message.startsWith(u"The ReadMe describes more than ");
 }
 
 void check(const ReadMe& readMe)
 {
     for (const ReadMeBlock& block : readMe.blocks) {
+        if (block.fileLines.size() != static_cast<std::size_t>(block.files.size()))
+            std::abort();
         for (const ReadMeColumn& column : block.columns) {
             if (column.first < 1 || column.last < column.first)
                 std::abort();
         }
-        const ColumnLayout layout = mapColumns(block, readMe.linesBeforeData);
+        const ColumnLayout layout = mapColumns(readMe, block);
         if (layout.report.isEmpty())
             std::abort();
     }

@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include "base/ControlText.h"
 #include "base/Error.h"
 #include "base/TextFile.h"
 #include "base/Version.h"
@@ -113,7 +114,7 @@ void prepare(const Options& options, SettingsModel& model, TableFolder& folder, 
     if (options.description)
         notes += loadDescriptionFile(*options.description, model);
     for (const QString& note : notes)
-        err << "Note: " << note << '\n';
+        err << "Note: " << escapeControls(note) << '\n';
     err.flush();
     if (options.readMe) {
         const auto refuse = [](const QStringList& blockFiles) -> std::optional<std::size_t> {
@@ -223,7 +224,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     parser.addOptions({des, readMe, set, saveDes, output, skyMap, help, version});
 
     const auto usageError = [&err](const QString& message) {
-        err << "astrolathe-import: " << message << "\nTry 'astrolathe-import --help'.\n";
+        err << "astrolathe-import: " << escapeControls(message) << "\nTry 'astrolathe-import --help'.\n";
         err.flush();
         return 2;
     };
@@ -266,9 +267,9 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     NumberFormat format;
     TableFolder folder;
     const auto report = [&err](const Failure& failure) {
-        err << failure.text << '\n';
+        err << escapeControlsInLines(failure.text) << '\n';
         if (!failure.details.isEmpty())
-            err << failure.details << '\n';
+            err << escapeControlsInLines(failure.details) << '\n';
         err.flush();
         return 1;
     };
@@ -301,9 +302,9 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     std::optional<Failure> failure = catchFailure([&] {
         PreparedImport prepared = prepareImport(model, folder, format);
         for (const QString& line : prepared.result.leftOut)
-            err << "Left out: " << line << '\n';
+            err << "Left out: " << escapeControls(line) << '\n';
         if (!prepared.result.kept.isEmpty())
-            err << "Kept: " << prepared.result.kept << '\n';
+            err << "Kept: " << escapeControls(prepared.result.kept) << '\n';
         std::vector<QByteArray> pictureBytes;
         if (options.skyMap)
             pictureBytes.push_back(pictures.skyMapPng(prepared.result));

@@ -1,13 +1,14 @@
 #include "readme/ColumnMapping.h"
 
 #include "convert/CoordinateSystem.h"
+#include "convert/NumberText.h"
 #include "import/Fields.h"
+#include "readme/ColumnEquinox.h"
+#include "readme/ColumnIndex.h"
 #include "readme/LabelRules.h"
-
-#include <QRegularExpression>
+#include "readme/Wildcard.h"
 
 #include <array>
-#include <functional>
 #include <span>
 #include <tuple>
 
@@ -56,8 +57,10 @@ struct CoordinateSet {
     const ReadMeColumn* second = nullptr; // degrees or latitude
     const ReadMeColumn* secondMinutes = nullptr;
     const ReadMeColumn* secondSeconds = nullptr;
+    QString labelMiddle = {}; // the "1950" of "RA1950h"
+    std::optional<FoundEquinox> equinox = {};
 
-    bool isJ2000() const { return first->label.contains(u"2000") || first->explanation.contains(u"2000"); }
+    bool isJ2000() const { return equinox && equinox->equinox == kJ2000; }
     std::vector<const ReadMeColumn*> columns() const
     {
         std::vector<const ReadMeColumn*> all;
@@ -69,11 +72,55 @@ struct CoordinateSet {
     }
 };
 
+// What happens to an object whose field is blank, with "Leave out objects
+// with a blank value" checked; nothing for a field not read as a number.
+QString whenBlank(MappedField field)
+{
+    switch (field) {
+    case MappedField::RaMain:
+    case MappedField::DecMain:
+        return QStringLiteral("an object with it blank is left out");
+    case MappedField::RaMinutes:
+    case MappedField::RaSeconds:
+    case MappedField::DecMinutes:
+    case MappedField::DecSeconds:
+        return QStringLiteral("a blank one reads as 0");
+    case MappedField::Distance:
+        return QStringLiteral(
+            "an object with it blank is left out, or placed at the default distance when one is set");
+    case MappedField::FloatValue:
+        return QStringLiteral("an object with it blank is kept without a float value");
+    case MappedField::Name:
+    case MappedField::OtherNames:
+    case MappedField::SpectralType:
+        break;
+    }
+    return {};
+}
+
+// What a column's "?" means for its field.
+QString blankNote(MappedField field, const ReadMeColumn& column)
+{
+    const QString consequence = whenBlank(field);
+    if (consequence.isEmpty() || !isNumeric(column) || !column.mayBeBlank)
+        return {};
+    if (column.blankText.isEmpty())
+        return QStringLiteral("may be blank (\"?\"): %1").arg(consequence);
+    const QString mark = u"?="_s + column.blankText;
+    if (parseNumber(column.blankText, NumberFormat()))
+        return QStringLiteral("\"%1\" stands for no value (\"%2\") but is read as a value")
+            .arg(column.blankText, mark);
+    return QStringLiteral("\"%1\" stands for no value (\"%2\"), and such a field stops the run at its line")
+        .arg(column.blankText, mark);
+}
+
 class Mapper {
 public:
-    explicit Mapper(const ReadMeBlock& block) : m_block(block), m_used(block.columns.size(), false) {}
+    Mapper(const ReadMe& readMe, const ReadMeBlock& block)
+        : m_readMe(readMe), m_block(block), m_index(block.columns), m_used(block.columns.size(), false)
+    {}
 
-    ColumnLayout run(int linesBeforeData)
+    ColumnLayout run()
     {
         for (auto step = kLabelRules.begin(); step != kLabelRules.end();) {
             const auto next = std::find_if(
@@ -82,6 +129,7 @@ public:
             step = next;
         }
         leaveWhatTheRulesName();
+        reportWhatIsMissing();
         for (std::size_t i = 0; i < m_block.columns.size(); ++i) {
             if (!m_used[i])
                 m_layout.report.append(
@@ -97,22 +145,57 @@ public:
             m_layout.texts.emplace_back(def.end,
                                         range ? QString::number(range->second) : QStringLiteral("0"));
         }
-        m_layout.texts.emplace_back(setting("Ed_LinesToSkip"), QString::number(linesBeforeData));
-        m_layout.report.prepend(QStringLiteral("lines to skip: %1").arg(linesBeforeData));
+        m_layout.texts.emplace_back(setting("Ed_LinesToSkip"), QString::number(m_readMe.linesBeforeData));
+        m_layout.report.prepend(linesToSkip());
         return std::move(m_layout);
     }
 
 private:
+    QString linesToSkip() const
+    {
+        const int skip = m_readMe.linesBeforeData;
+        switch (m_readMe.dataStart) {
+        case DataStart::AfterDashedLine:
+            break;
+        case DataStart::Inferred:
+            return QStringLiteral("lines to skip: %1 (no dashed line after the notes; line %2 is the first "
+                                  "that fits the layout)")
+                .arg(QString::number(skip), QString::number(skip + 1));
+        case DataStart::NotFound:
+            return QStringLiteral("lines to skip: %1 (no data line follows the description)").arg(skip);
+        }
+        return QStringLiteral("lines to skip: %1").arg(skip);
+    }
+
+    // The fields a person must know the ReadMe did not give, and the boxes
+    // its blank columns need.
+    void reportWhatIsMissing()
+    {
+        if (!m_ranges[fieldIndex(MappedField::Name)])
+            m_layout.report.append(QStringLiteral("No name column: objects are written without a name"));
+        if (!m_ranges[fieldIndex(MappedField::Distance)])
+            m_layout.report.append(QStringLiteral("No distance column: objects are placed at distance 0 (the "
+                                                  "Sun) unless you set a distance for them"));
+        if (!m_mayBeBlank.isEmpty()) {
+            m_layout.checked.push_back(setting("ChBx_SkipBlankNumbers"));
+            m_layout.report.append(QStringLiteral("blank values: 'Leave out objects with a blank value' "
+                                                  "checked, as %1 may be blank")
+                                       .arg(m_mayBeBlank.join(u", ")));
+        }
+    }
+
     std::size_t indexOf(const ReadMeColumn* column) const
     {
         return static_cast<std::size_t>(column - m_block.columns.data());
     }
 
-    const ReadMeColumn* find(const std::function<bool(const ReadMeColumn&)>& test) const
+    // The first free column of these that passes `test`.
+    template <typename Test>
+    const ReadMeColumn* firstFree(const std::vector<std::size_t>& columns, Test test) const
     {
-        for (const ReadMeColumn& column : m_block.columns) {
-            if (!m_used[indexOf(&column)] && test(column))
-                return &column;
+        for (const std::size_t i : columns) {
+            if (!m_used[i] && test(m_block.columns[i]))
+                return &m_block.columns[i];
         }
         return nullptr;
     }
@@ -120,7 +203,13 @@ private:
     // The first free column with this label, in any letter case.
     const ReadMeColumn* labelled(QStringView label) const
     {
-        return find([&](const ReadMeColumn& c) { return c.label.compare(label, Qt::CaseInsensitive) == 0; });
+        return firstFree(m_index.anyCase(label), [](const ReadMeColumn&) { return true; });
+    }
+
+    // The first free column with exactly this label.
+    const ReadMeColumn* exact(const QString& label) const
+    {
+        return firstFree(m_index.exactly(label), [](const ReadMeColumn&) { return true; });
     }
 
     void leave(const ReadMeColumn* column, const QString& why)
@@ -135,11 +224,7 @@ private:
     {
         if (field == MappedField::Name || last > first)
             return std::pair{first, last};
-        const bool claimed = first == 1 || std::any_of(m_block.columns.begin(), m_block.columns.end(),
-                                                       [first](const ReadMeColumn& c) {
-                                                           return c.first <= first - 1 && first - 1 <= c.last;
-                                                       });
-        if (claimed)
+        if (first == 1 || m_index.claims(first - 1))
             return std::nullopt;
         return std::pair{first - 1, last};
     }
@@ -163,20 +248,19 @@ private:
         for (const ReadMeColumn* column : columns)
             m_used[indexOf(column)] = true;
         m_ranges[fieldIndex(field)] = range;
-        // "?" (after any "[range]") marks a column that may be blank: a blank
-        // number stops the run, so the person should know before it does.
-        static const QRegularExpression mayBeBlank(QStringLiteral("^(\\[[^\\]]*\\])?\\?"));
+        // "?" marks a column that may be blank: the person should know what
+        // becomes of such objects before the run.
         const ReadMeColumn& last = *columns.back();
-        if (isNumeric(last) && field != MappedField::Name && mayBeBlank.match(last.explanation).hasMatch())
-            note += QStringLiteral("%1may be blank (\"?\"), and a blank number stops the run at its line")
-                        .arg(note.isEmpty() ? QString() : QStringLiteral("; "));
-        const QString unit =
-            columns.back()->unit == u"---" ? QString() : QStringLiteral(", ") + columns.back()->unit;
+        if (const QString blank = blankNote(field, last); !blank.isEmpty()) {
+            note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + blank;
+            if (last.blankText.isEmpty())
+                m_mayBeBlank.append(last.label);
+        }
+        const QString unit = last.unit == u"---" ? QString() : QStringLiteral(", ") + last.unit;
         m_layout.report.append(QStringLiteral("%1 <- %2 (bytes %3-%4%5)%6")
-                                   .arg(toQString(kMappedFieldNames[fieldIndex(field)]), labels.join(u" + "))
-                                   .arg(range->first)
-                                   .arg(range->second)
-                                   .arg(unit, note.isEmpty() ? QString() : QStringLiteral("; ") + note));
+                                   .arg(toQString(kMappedFieldNames[fieldIndex(field)]), labels.join(u" + "),
+                                        QString::number(range->first), QString::number(range->second), unit,
+                                        note.isEmpty() ? QString() : QStringLiteral("; ") + note));
         return true;
     }
 
@@ -307,41 +391,47 @@ private:
 
     // --- coordinates ---------------------------------------------------------
 
+    // The middle part of a label between `prefix` and `suffix` ("1950" of
+    // "RA1950h"), or nothing when the label is not so made.
+    static std::optional<QString> middleOf(const QString& label, QStringView prefix, QStringView suffix)
+    {
+        if (label.size() < prefix.size() + suffix.size() || !label.startsWith(prefix) ||
+            !label.endsWith(suffix))
+            return std::nullopt;
+        return label.sliced(prefix.size(), label.size() - prefix.size() - suffix.size());
+    }
+
     std::vector<CoordinateSet> equatorialSets() const
     {
         std::vector<CoordinateSet> sets;
-        static const QRegularExpression hours(QStringLiteral("^RA(.*)h$"));
-        static const QRegularExpression degrees(QStringLiteral("^RA(.*)deg$"));
-        const auto exact = [this](const QString& label) {
-            return find([&label](const ReadMeColumn& c) { return c.label == label; });
-        };
         for (const ReadMeColumn& column : m_block.columns) {
-            if (const QRegularExpressionMatch m = hours.match(column.label); m.hasMatch()) {
-                const QString p = m.captured(1);
-                CoordinateSet set{&kHours};
-                set.first = &column;
-                set.firstMinutes = exact(u"RA"_s + p + u"m"_s);
-                set.firstSeconds = exact(u"RA"_s + p + u"s"_s);
+            CoordinateSet set{&kHours};
+            set.first = &column;
+            if (const std::optional<QString> p = middleOf(column.label, u"RA", u"h")) {
+                set.labelMiddle = *p;
+                set.firstMinutes = exact(u"RA"_s + *p + u"m"_s);
+                set.firstSeconds = exact(u"RA"_s + *p + u"s"_s);
                 if (!set.firstSeconds) // deci-seconds: its unit tells why it is not read
-                    set.firstSeconds = exact(u"RA"_s + p + u"ds"_s);
-                set.sign = exact(u"DE"_s + p + u"-"_s);
-                set.second = exact(u"DE"_s + p + u"d"_s);
-                set.secondMinutes = exact(u"DE"_s + p + u"m"_s);
-                set.secondSeconds = exact(u"DE"_s + p + u"s"_s);
-                sets.push_back(set);
-            } else if (const QRegularExpressionMatch d = degrees.match(column.label); d.hasMatch()) {
-                CoordinateSet set{&kDegrees};
-                set.first = &column;
-                set.second = exact(u"DE"_s + d.captured(1) + u"deg"_s);
-                sets.push_back(set);
+                    set.firstSeconds = exact(u"RA"_s + *p + u"ds"_s);
+                set.sign = exact(u"DE"_s + *p + u"-"_s);
+                set.second = exact(u"DE"_s + *p + u"d"_s);
+                set.secondMinutes = exact(u"DE"_s + *p + u"m"_s);
+                set.secondSeconds = exact(u"DE"_s + *p + u"s"_s);
+            } else if (const std::optional<QString> d = middleOf(column.label, u"RA", u"deg")) {
+                set.input = &kDegrees;
+                set.labelMiddle = *d;
+                set.second = exact(u"DE"_s + *d + u"deg"_s);
             } else if (column.label == u"RAJ2000" && column.unit == u"deg" && isNumeric(column)) {
-                CoordinateSet set{&kDegrees};
-                set.first = &column;
-                set.second = find([](const ReadMeColumn& c) {
-                    return c.label == u"DEJ2000" && c.unit == u"deg" && isNumeric(c);
+                set.input = &kDegrees;
+                set.labelMiddle = u"J2000"_s;
+                set.second = firstFree(m_index.exactly(u"DEJ2000"_s), [](const ReadMeColumn& c) {
+                    return c.unit == u"deg" && isNumeric(c);
                 });
-                sets.push_back(set);
+            } else {
+                continue;
             }
+            set.equinox = equinoxOfSet(set.labelMiddle, column, set.second, m_readMe);
+            sets.push_back(set);
         }
         return sets;
     }
@@ -424,12 +514,25 @@ private:
         mapSecondCoordinate(set);
 
         m_layout.checked.push_back(set.input->button);
-        const bool equatorial = set.input->system == CoordinateSystem::Equatorial;
-        m_layout.report.append(
-            QStringLiteral("coordinate system: %1, from %2%3")
-                .arg(toQString(set.input->caption), readLabels(set),
-                     equatorial && set.isJ2000() ? QStringLiteral(" (J2000)") : QString()));
+        m_layout.report.append(QStringLiteral("coordinate system: %1, from %2")
+                                   .arg(toQString(set.input->caption), readLabels(set)));
+        if (set.input->system == CoordinateSystem::Equatorial)
+            mapEquinox(set);
         return true;
+    }
+
+    // Galactic and supergalactic coordinates have no equinox.
+    void mapEquinox(const CoordinateSet& set)
+    {
+        if (!set.equinox) {
+            m_layout.report.append(
+                QStringLiteral("equinox: the ReadMe names none for %1; the equinox box keeps its text")
+                    .arg(set.first->label));
+            return;
+        }
+        const QString text = equinoxText(set.equinox->equinox);
+        m_layout.texts.emplace_back(setting("Ed_Equinox"), text);
+        m_layout.report.append(QStringLiteral("equinox: %1, from %2").arg(text, set.equinox->where));
     }
 
     // The sign must be inside the degree text for "-00" to keep its sign: a
@@ -447,10 +550,16 @@ private:
                 leave(column, why);
             return;
         }
-        if (set.sign)
-            assign(MappedField::DecMain, {set.sign, set.second}, QStringLiteral("sign and degrees joined"));
-        else
+        if (!set.sign) {
             assign(MappedField::DecMain, {set.second});
+        } else if (assign(MappedField::DecMain, {set.sign, set.second},
+                          QStringLiteral("sign and degrees joined"))) {
+            // "- 6": the digits of the degrees may stand apart from the sign.
+            m_layout.checked.push_back(setting("ChBx_DecSignApart"));
+            m_layout.report.append(QStringLiteral("sign apart: 'Sign may stand apart from the declination "
+                                                  "degrees' checked, as %1 is a byte of its own before %2")
+                                       .arg(set.sign->label, set.second->label));
+        }
         mapPart(MappedField::DecMinutes, set.secondMinutes, u"arcmin");
         mapPart(MappedField::DecSeconds, set.secondSeconds, u"arcsec");
     }
@@ -466,42 +575,48 @@ private:
             assign(field, {column});
     }
 
+    const ReadMe& m_readMe;
     const ReadMeBlock& m_block;
+    const ColumnIndex m_index;
     std::vector<bool> m_used;
     std::vector<QString> m_left = std::vector<QString>(m_block.columns.size());
     std::array<std::optional<std::pair<int, int>>, kMappedFieldCount> m_ranges;
     std::array<bool, kMappedFieldCount> m_decided{};
+    QStringList m_mayBeBlank; // the labels of mapped numeric columns marked "?"
     ColumnLayout m_layout;
 };
 
 // "x.dat" and "x.dat.gz" name the same file.
-QString withoutGz(const QString& name)
+QStringView withoutGz(QStringView name)
 {
     return name.endsWith(u".gz", Qt::CaseInsensitive) ? name.chopped(3) : name;
 }
 
 } // namespace
 
+std::optional<qsizetype> fileNaming(const ReadMeBlock& block, const QString& tableFileName)
+{
+    const QStringView table = withoutGz(tableFileName);
+    for (qsizetype i = 0; i < block.files.size(); ++i) {
+        if (wildcardMatches(withoutGz(block.files[i]), table))
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::size_t> blocksNaming(const ReadMe& readMe, const QString& tableFileName)
 {
-    const QString table = withoutGz(tableFileName);
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < readMe.blocks.size(); ++i) {
-        for (const QString& file : readMe.blocks[i].files) {
-            const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(withoutGz(file)),
-                                             QRegularExpression::CaseInsensitiveOption);
-            if (pattern.match(table).hasMatch()) {
-                found.push_back(i);
-                break;
-            }
-        }
+        if (fileNaming(readMe.blocks[i], tableFileName))
+            found.push_back(i);
     }
     return found;
 }
 
-ColumnLayout mapColumns(const ReadMeBlock& block, int linesBeforeData)
+ColumnLayout mapColumns(const ReadMe& readMe, const ReadMeBlock& block)
 {
-    return Mapper(block).run(linesBeforeData);
+    return Mapper(readMe, block).run();
 }
 
 } // namespace astrolathe

@@ -122,7 +122,8 @@ TEST(HostileTable, NulCharactersAreText)
     BatchResult result = scene.run({u"--set"_s, u"Ed_Name_Start=1"_s, u"--set"_s, u"Ed_Name_End=7"_s,
                                     u"--set"_s, u"Ed_Dist_Start=9"_s, u"--set"_s, u"Ed_Dist_End=11"_s});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\u00007' is not a valid floating point value."_s);
+    // On the terminal the NUL is shown escaped.
+    EXPECT_EQ(result.err.section(u'\n', 0, 0), u"'4\\x007' is not a valid floating point value."_s);
     scene.expectNothingLost();
 
     result = scene.run({u"--set"_s, u"Ed_Name_Start=1"_s, u"--set"_s, u"Ed_Name_End=7"_s});
@@ -643,6 +644,83 @@ TEST(HostileOutput, StandardOutputThatCannotBeWrittenIsAFailure)
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(readBytes(folder.path(u"err"_s)), "Cannot write to standard output.\n");
 }
+
+// ReadMes made to be slow or big: each ends in under 2 s and 200 MiB, with
+// the mapping or with the message of its limit, and writes nothing else.
+struct HostileReadMe {
+    const char* name;
+    std::function<QByteArray()> readMe;
+    QString table;
+    int code;
+    QString firstLine;
+};
+
+const QByteArray kHeading = "Byte-by-byte Description of file: t.dat\n";
+
+const QString kTooLarge =
+    u"The ReadMe is larger than 32 MB or longer than 4194304 lines, more than any catalogue's "
+    u"ReadMe; it is not read."_s;
+
+const HostileReadMe kHostileReadMes[] = {
+    {"ThirtyThousandRightAscensionSets",
+     [] {
+         QByteArray text = kHeading;
+         for (int i = 0; i < 30'000; ++i)
+             text +=
+                 QStringLiteral(" %1-%2 I2 h RA%3h Hours\n").arg(2 * i + 1).arg(2 * i + 2).arg(i).toUtf8();
+         return text;
+     },
+     u"t.dat"_s, 0, u"ReadMe: block of t.dat (line 1)"_s},
+    {"TwoThousandPatternsOfManyStars",
+     [] {
+         QByteArray text = "Byte-by-byte Description of file:";
+         for (int i = 0; i < 2000; ++i)
+             text += " ********************t*t*t";
+         return text + "\n 1- 5 A5 --- Name Name\n";
+     },
+     u"t"_s.repeated(40) + u".tab"_s, 0,
+     u"ReadMe: no heading names "_s + u"t"_s.repeated(40) + u".tab; the only block, for "_s +
+         (u"********************t*t*t "_s.repeated(2000).chopped(1)) + u", was taken"_s},
+    {"RowsOfOnesInABlock",
+     [] {
+         return kHeading + " 1- 5 A5 --- Name Name\n" +
+                QByteArray("1 ").repeated(1000).append('\n').repeated(2500);
+     },
+     u"t.dat"_s, 0, u"ReadMe: block of t.dat (line 1)"_s},
+    {"TenMegabytesOfEmptyLines",
+     [] { return QByteArray(10'000'000, '\n') + kHeading + " 1- 5 A5 --- Name N\n"; }, u"t.dat"_s, 1,
+     kTooLarge},
+    {"FortyMegabytes",
+     [] {
+         return kHeading + " 1- 5 A5 --- Name N\n" +
+                QByteArray("Prose about the catalogue, its history and its many columns, again and again.\n")
+                    .repeated(512 * 1024);
+     },
+     u"t.dat"_s, 1, kTooLarge},
+};
+
+class HostileReadMeTest : public testing::TestWithParam<HostileReadMe> {};
+
+TEST_P(HostileReadMeTest, EndsQuicklyInLittleMemory)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"ReadMe"_s), GetParam().readMe());
+    writeBytes(folder.path(GetParam().table), "Alpha\n");
+    const ChildRun run = batchProcess(
+        {u"--readme"_s, folder.path(u"ReadMe"_s), folder.path(GetParam().table)}, folder.path(u"err"_s));
+    std::printf("%s: %.2f s, peak %ld MiB\n", GetParam().name, run.seconds, run.peakKiB / 1024);
+    EXPECT_EQ(run.code, GetParam().code);
+    EXPECT_EQ(QString::fromUtf8(readBytes(folder.path(u"err"_s))).section(u'\n', 0, 0), GetParam().firstLine);
+    EXPECT_LT(run.seconds, 2.0);
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
+    EXPECT_LT(run.peakKiB, 200 * 1024);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileReadMeTest, testing::ValuesIn(kHostileReadMes),
+                         [](const testing::TestParamInfo<HostileReadMe>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace astrolathe::test

@@ -43,7 +43,7 @@ TEST(ReadMeReader, FindsTheBlocksAndTheirRows)
     const ReadMe readMe = readText(readBytes(dataPath(u"readme/cds-ReadMe"_s)));
     ASSERT_EQ(readMe.blocks.size(), 2u);
     EXPECT_EQ(readMe.blocks[0].files, QStringList{u"stars.dat"_s});
-    EXPECT_EQ(readMe.blocks[0].line, 15);
+    EXPECT_EQ(readMe.blocks[0].line(), 15);
     EXPECT_EQ(rowsOf(readMe.blocks[0]),
               u"1-8 A8 --- Cluster\n10-13 I4 --- Star\n15-16 I2 h RAh\n18-19 I2 min RAm\n"
               u"21-24 F4.1 s RAs\n26-26 A1 --- DE-\n27-28 I2 deg DEd\n30-31 I2 arcmin DEm\n"
@@ -98,21 +98,26 @@ TEST(ReadMeImport, FillsTheLayoutAndReportsEveryColumn)
     EXPECT_EQ(
         report->join(u'\n'),
         u"block of stars.dat (line 15)\n"
+        u"title: Stars of two clusters (Example+ 2026), from line 1 of the ReadMe\n"
         u"lines to skip: 0\n"
         u"Name <- Cluster + Star (bytes 1-13); cluster and star joined\n"
         u"RA (hours or degrees) <- RAh (bytes 15-16, h)\n"
         u"RA minutes <- RAm (bytes 18-19, min)\n"
         u"RA seconds <- RAs (bytes 21-24, s)\n"
         u"Dec degrees <- DE- + DEd (bytes 26-28, deg); sign and degrees joined\n"
+        u"sign apart: 'Sign may stand apart from the declination degrees' checked, as DE- is a byte of its "
+        u"own before DEd\n"
         u"Dec minutes <- DEm (bytes 30-31, arcmin)\n"
         u"Dec seconds <- DEs (bytes 33-34, arcsec)\n"
-        u"coordinate system: Equatorial, RA Hours, from RAh, RAm, RAs, DE-, DEd, DEm, DEs (J2000)\n"
-        u"Distance <- Dist (bytes 56-61, pc); may be blank (\"?\"), and a blank number stops the run at its "
-        u"line\n"
+        u"coordinate system: Equatorial, RA Hours, from RAh, RAm, RAs, DE-, DEd, DEm, DEs\n"
+        u"equinox: J2000, from the explanation of RAh\n"
+        u"Distance <- Dist (bytes 56-61, pc); may be blank (\"?\"): an object with it blank is left out, or "
+        u"placed at the default distance when one is set\n"
         u"distance unit: parsecs (pc), from Dist\n"
         u"Spectral Type <- SpType (bytes 69-72)\n"
-        u"Float Value <- Vmag (bytes 50-54, mag); may be blank (\"?\"), and a blank number stops the run at "
-        u"its line\n"
+        u"Float Value <- Vmag (bytes 50-54, mag); may be blank (\"?\"): an object with it blank is kept "
+        u"without a float value\n"
+        u"blank values: 'Leave out objects with a blank value' checked, as Dist, Vmag may be blank\n"
         u"left: GLON (bytes 36-41, deg): another coordinate set was taken\n"
         u"left: GLAT (bytes 43-48, deg): another coordinate set was taken\n"
         u"left: dVmag (bytes 63-65, 0.1mag/yr): no field takes it\n"
@@ -130,6 +135,10 @@ TEST(ReadMeImport, FillsTheLayoutAndReportsEveryColumn)
     EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"0");
     EXPECT_TRUE(model.isChecked(setting("RB_Equ_RAH")));
     EXPECT_TRUE(model.isChecked(setting("RB_DistU_pc")));
+    EXPECT_TRUE(model.isChecked(setting("ChBx_SkipBlankNumbers")));
+    EXPECT_TRUE(model.isChecked(setting("ChBx_DecSignApart")));
+    EXPECT_EQ(model.text(setting("Ed_Equinox")), u"J2000");
+    EXPECT_EQ(model.text(setting("Ed_Astrolathe_Title")), u"Stars of two clusters (Example+ 2026)");
 }
 
 // A one-file MRT describes itself: the skip count is the description's lines;
@@ -146,6 +155,7 @@ TEST(ReadMeImport, AOneFileMrtDescribesItself)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->join(u'\n'),
               u"block of apj0001t1_mrt.txt (line 5)\n"
+              u"title: Parallaxes of three masers, from line 1 of the ReadMe\n"
               u"lines to skip: 16\n"
               u"Name <- Name (bytes 1-13)\n"
               u"RA (hours or degrees) <- GLON (bytes 15-20, deg)\n"
@@ -170,7 +180,7 @@ TEST(ReadMeMapping, PrefersJ2000AndNeedsTheSignBesideTheDegrees)
                                    "   8-  9  I2   h      RAh    Right Ascension J2000 (hours)\n"
                                    "      11  A1   ---    DE-    Declination J2000 (sign)\n"
                                    "  13- 14  I2   deg    DEd    Declination J2000 (degrees)\n");
-    const ColumnLayout layout = mapColumns(readMe.blocks.front(), 0);
+    const ColumnLayout layout = mapColumns(readMe, readMe.blocks.front());
     EXPECT_TRUE(layout.report.contains(u"RA (hours or degrees) <- RAh (bytes 8-9, h)"_s))
         << layout.report.join(u'\n').toStdString();
     EXPECT_TRUE(
@@ -208,6 +218,139 @@ TEST(ReadMeImport, SeveralBlocksNamingNoneAskAndChangeNothingWhenStopped)
                   qt_error_string(ENOENT));
 }
 
+// The equinox of the chosen equatorial set, and where it was found; galactic
+// sets have none.
+struct EquinoxMapping {
+    const char* name;
+    const char* readMe;
+    const char16_t* equinox; // the box's text after the mapping
+    const char16_t* line;    // the report's equinox line
+};
+
+const EquinoxMapping kEquinoxMappings[] = {
+    {"TheLabel",
+     "Byte-by-byte Description of file: t.dat\n 1- 2 I2 h RA1900h Hours\n 4- 5 I2 deg DE1900d Degrees\n",
+     u"B1900", u"equinox: B1900, from the label RA1900h"},
+    {"TheLabelWithItsLetter",
+     "Byte-by-byte Description of file: t.dat\n 1- 2 I2 h RAB1950h Hours\n 4- 5 I2 deg DEB1950d Degrees\n",
+     u"B1950", u"equinox: B1950, from the label RAB1950h"},
+    {"TheExplanation",
+     "Byte-by-byte Description of file: t.dat\n 1- 2 I2 h RAh Right ascension (B1950)\n"
+     " 4- 5 I2 deg DEd Declination\n",
+     u"B1950", u"equinox: B1950, from the explanation of RAh"},
+    {"TheDeclinationsExplanation",
+     "Byte-by-byte Description of file: t.dat\n 1- 2 I2 h RAh Right ascension\n"
+     " 4- 5 I2 deg DEd Declination, equinox 1875\n",
+     u"B1875", u"equinox: B1875, from the explanation of DEd"},
+    {"AnEquinoxLine",
+     "Equinox: 1950.0\nByte-by-byte Description of file: t.dat\n 1- 2 I2 h RAh Right ascension\n"
+     " 4- 5 I2 deg DEd Declination\n",
+     u"B1950", u"equinox: B1950, from line 1 of the ReadMe"},
+    {"NoneNamed",
+     "Byte-by-byte Description of file: t.dat\n 1- 2 I2 h RAh Right ascension\n 4- 5 I2 deg DEd "
+     "Declination\n",
+     u"B1875", u"equinox: the ReadMe names none for RAh; the equinox box keeps its text"},
+};
+
+class ReadMeEquinox : public testing::TestWithParam<EquinoxMapping> {};
+
+TEST_P(ReadMeEquinox, FillsTheEquinoxBoxAndSaysWhereItWasFound)
+{
+    const ReadMe readMe = readText(GetParam().readMe);
+    SettingsModel model;
+    model.setText(setting("Ed_Equinox"), u"B1875"_s);
+    const ColumnLayout layout = mapColumns(readMe, readMe.blocks.front());
+    for (const auto& [id, text] : layout.texts)
+        model.setText(id, text);
+    EXPECT_EQ(model.text(setting("Ed_Equinox")), QString::fromUtf16(GetParam().equinox));
+    const QStringList equinoxLines = layout.report.filter(QRegularExpression(u"^equinox: "_s));
+    EXPECT_EQ(equinoxLines, QStringList{QString::fromUtf16(GetParam().line)});
+}
+
+INSTANTIATE_TEST_SUITE_P(From, ReadMeEquinox, testing::ValuesIn(kEquinoxMappings),
+                         [](const testing::TestParamInfo<EquinoxMapping>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// "?" checks 'Leave out objects with a blank value'; a declared text for no
+// value ("?=X") is named with what becomes of it; no name and no distance
+// column are said.
+TEST(ReadMeMapping, BlankColumnsAndMissingFields)
+{
+    const ReadMe readMe = readText("Byte-by-byte Description of file: t.dat\n"
+                                   "   1-  2  I2   h     RAh   Right ascension J2000 (hours)\n"
+                                   "   4-  5  I2   min   RAm   ? Right ascension (minutes)\n"
+                                   "   7-  8  I2   deg   DEd   Declination\n"
+                                   "  10- 13  F4.1 kpc   Dist  ?=- Distance\n"
+                                   "  15- 19  F5.2 mag   Vmag  ?=99.99 V magnitude\n");
+    const ColumnLayout layout = mapColumns(readMe, readMe.blocks.front());
+    EXPECT_EQ(
+        layout.report.join(u'\n'),
+        u"lines to skip: 0\n"
+        u"RA (hours or degrees) <- RAh (bytes 1-2, h)\n"
+        u"RA minutes <- RAm (bytes 4-5, min); may be blank (\"?\"): a blank one reads as 0\n"
+        u"Dec degrees <- DEd (bytes 7-8, deg)\n"
+        u"coordinate system: Equatorial, RA Hours, from RAh, RAm, DEd\n"
+        u"equinox: J2000, from the explanation of RAh\n"
+        u"Distance <- Dist (bytes 10-13, kpc); \"-\" stands for no value (\"?=-\"), and such a field "
+        u"stops the run at its line\n"
+        u"distance unit: kiloparsecs (kpc), from Dist\n"
+        u"Float Value <- Vmag (bytes 15-19, mag); \"99.99\" stands for no value (\"?=99.99\") but is read "
+        u"as a value\n"
+        u"No name column: objects are written without a name\n"
+        u"blank values: 'Leave out objects with a blank value' checked, as RAm may be blank"_s);
+    EXPECT_EQ(std::count(layout.checked.begin(), layout.checked.end(), setting("ChBx_SkipBlankNumbers")), 1);
+    EXPECT_EQ(std::count(layout.checked.begin(), layout.checked.end(), setting("ChBx_DecSignApart")), 0)
+        << "no sign byte";
+}
+
+// Headings in a row share a block; the report names the heading of the table.
+TEST(ReadMeImport, TheReportNamesTheHeadingOfTheTable)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"ReadMe"_s), "Byte-by-byte Description of file: vb8.dat, lhs2065.dat\n"
+                                         "\n"
+                                         "Byte-by-byte Description of file: lp944-20.dat\n"
+                                         "   1-  8  A8    ---     Name      Name\n");
+    for (const auto& [table, heading] :
+         {std::pair{u"lhs2065.dat"_s, u"block of vb8.dat lhs2065.dat lp944-20.dat (line 1)"_s},
+          std::pair{u"lp944-20.dat"_s, u"block of vb8.dat lhs2065.dat lp944-20.dat (line 3)"_s}}) {
+        writeBytes(folder.path(table), "Alpha\n");
+        SettingsModel model;
+        model.setText(setting("Ed_EnterInputFile"), table);
+        model.setText(setting("Ed_Astrolathe_Title"), u"Mine"_s);
+        const std::optional<QStringList> report =
+            readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"ReadMe"_s),
+                                  [](const QStringList&) { return std::nullopt; });
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->value(0), heading);
+        EXPECT_EQ(model.text(setting("Ed_Astrolathe_Title")), u"Mine") << "a title typed is kept";
+    }
+}
+
+// An MRT whose notes run straight into the data.
+TEST(ReadMeImport, AnMrtWithoutALineAfterItsNotesSaysTheStartWasInferred)
+{
+    ScratchFolder folder;
+    writeBytes(folder.path(u"t.txt"_s), "Byte-by-byte Description of file: t.txt\n"
+                                        "----------------------------------------\n"
+                                        "   1-  4  A4    ---     Name      Name\n"
+                                        "   6-  9  F4.1  kpc     Dist      Distance\n"
+                                        "----------------------------------------\n"
+                                        "Note (1): the distances are\n"
+                                        "     kinematic.\n"
+                                        "A     1.0\nB     2.0\nC     3.0\nD     4.0\n");
+    SettingsModel model;
+    model.setText(setting("Ed_EnterInputFile"), u"t.txt"_s);
+    const std::optional<QStringList> report =
+        readColumnsFromReadMe(model, TableFolder(folder.path()), folder.path(u"t.txt"_s),
+                              [](const QStringList&) { return std::nullopt; });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->value(1),
+              u"lines to skip: 7 (no dashed line after the notes; line 8 is the first that fits the layout)");
+    EXPECT_EQ(model.text(setting("Ed_LinesToSkip")), u"7");
+}
+
 // One case per row of the README's table "The rule, in this order", in its
 // order: what the row says, shown on a block that only that row decides.
 struct RuleCase {
@@ -221,6 +364,7 @@ const RuleCase kRuleCases[] = {
      u"lines to skip: 0\n"
      u"Name <- hd (bytes 7-12)\n"
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"No distance column: objects are placed at distance 0 (the Sun) unless you set a distance for them\n"
      u"left: ID (bytes 1-5): no field takes it"},
     {"Step2_OtherNamesTakeNameWhenItIsNotTheName",
      " 1- 6 I6 --- HD HD number\n 8-20 A13 --- Name Common name\n22-30 A9 --- Alias Alias\n",
@@ -228,6 +372,7 @@ const RuleCase kRuleCases[] = {
      u"Name <- HD (bytes 1-6)\n"
      u"Other Names <- Name (bytes 8-20)\n"
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
+     u"No distance column: objects are placed at distance 0 (the Sun) unless you set a distance for them\n"
      u"left: Alias (bytes 22-30): no field takes it"},
     {"Step3_CoordinatesEquatorialOverGalactic",
      " 1- 6 F6.2 deg GLON Galactic longitude\n 8-13 F6.2 deg GLAT Galactic latitude\n"
@@ -236,6 +381,9 @@ const RuleCase kRuleCases[] = {
      u"RA (hours or degrees) <- RAdeg (bytes 15-22, deg)\n"
      u"Dec degrees <- DEdeg (bytes 24-31, deg)\n"
      u"coordinate system: Equatorial, RA Degrees, from RAdeg, DEdeg\n"
+     u"equinox: the ReadMe names none for RAdeg; the equinox box keeps its text\n"
+     u"No name column: objects are written without a name\n"
+     u"No distance column: objects are placed at distance 0 (the Sun) unless you set a distance for them\n"
      u"left: GLON (bytes 1-6, deg): another coordinate set was taken\n"
      u"left: GLAT (bytes 8-13, deg): another coordinate set was taken"},
     {"Step4_DistanceInALengthUnitNotAModulus",
@@ -244,6 +392,7 @@ const RuleCase kRuleCases[] = {
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
      u"Distance <- d (bytes 7-12, kpc)\n"
      u"distance unit: kiloparsecs (kpc), from d\n"
+     u"No name column: objects are written without a name\n"
      u"left: Dist (bytes 1-5, mag): another column gives the distance, or its unit mag is no distance "
      u"unit the window knows"},
     {"Step4_ParallaxTriedTogetherWithDistanceFirstColumnWins",
@@ -252,6 +401,7 @@ const RuleCase kRuleCases[] = {
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
      u"Distance <- plx (bytes 1-6, mas)\n"
      u"distance unit: parallax (mas), from plx\n"
+     u"No name column: objects are written without a name\n"
      u"left: Dist (bytes 8-13, pc): another column gives the distance, or its unit pc is no distance "
      u"unit the window knows"},
     {"Step5_RedshiftLabelledExactlyZ", " 1- 6 F6.4 --- Z Redshift\n 8-13 F6.4 --- z Redshift\n",
@@ -259,24 +409,31 @@ const RuleCase kRuleCases[] = {
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
      u"Distance <- z (bytes 8-13)\n"
      u"distance unit: redshift (z), from z\n"
+     u"No name column: objects are written without a name\n"
      u"left: Z (bytes 1-6): no field takes it"},
     {"Step6_SpectralTypeATextNotACodedNumber",
      " 1- 2 I2 --- SpType Coded spectral type\n 4- 8 A5 --- MK MK type\n",
      u"lines to skip: 0\n"
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
      u"Spectral Type <- MK (bytes 4-8)\n"
+     u"No name column: objects are written without a name\n"
+     u"No distance column: objects are placed at distance 0 (the Sun) unless you set a distance for them\n"
      u"left: SpType (bytes 1-2): a coded number, not a spectral type text"},
     {"Step7_FloatValueTheFirstOfItsLabelsInExactCase",
      " 1- 5 F5.2 mag vmag Visual magnitude\n 7-11 F5.2 mag V Visual magnitude\n",
      u"lines to skip: 0\n"
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
      u"Float Value <- V (bytes 7-11, mag)\n"
+     u"No name column: objects are written without a name\n"
+     u"No distance column: objects are placed at distance 0 (the Sun) unless you set a distance for them\n"
      u"left: vmag (bytes 1-5, mag): no field takes it"},
     {"Step8_FloatValueTheFirstNumericColumnEndingInMag",
      " 1- 4 A4 --- Bmag Flag\n 6-10 F5.2 mag Jmag J magnitude\n12-16 F5.2 mag Kmag K magnitude\n",
      u"lines to skip: 0\n"
      u"coordinate system: no coordinate set the fields can read; left as it was\n"
      u"Float Value <- Jmag (bytes 6-10, mag)\n"
+     u"No name column: objects are written without a name\n"
+     u"No distance column: objects are placed at distance 0 (the Sun) unless you set a distance for them\n"
      u"left: Bmag (bytes 1-4): no field takes it\n"
      u"left: Kmag (bytes 12-16, mag): no field takes it"},
 };
@@ -287,7 +444,8 @@ TEST_P(ReadMeRule, MapsTheBlockAsTheReadmeRowSays)
 {
     const ReadMe readMe =
         readText(QByteArray("Byte-by-byte Description of file: t.dat\n") + GetParam().columns);
-    EXPECT_EQ(mapColumns(readMe.blocks.front(), 0).report.join(u'\n'), QString::fromUtf16(GetParam().report));
+    EXPECT_EQ(mapColumns(readMe, readMe.blocks.front()).report.join(u'\n'),
+              QString::fromUtf16(GetParam().report));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadMeRule, testing::ValuesIn(kRuleCases),
