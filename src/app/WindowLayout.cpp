@@ -269,6 +269,30 @@ std::vector<ControlSpec> buildLayout()
                 {166, 75, 260, kEditHeight}, keep);
     b.caption("Lb_KeepNote", "An empty box is no limit; both ends are kept.", 12, 108, 440, keep);
 
+    // "Import Options": the text that means "no value" in each numeric field.
+    const std::size_t blanks = b.page("Pg_BlankMarkers", "Blank Text");
+    const std::array<std::pair<SettingId, const char*>, 8> markers = {{
+        {setting("Ed_RAH_Blank"), "RA hours or degrees:"},
+        {setting("Ed_RAM_Blank"), "RA minutes:"},
+        {setting("Ed_RAS_Blank"), "RA seconds:"},
+        {setting("Ed_Dist_Blank"), "Distance:"},
+        {setting("Ed_DecD_Blank"), "Dec degrees:"},
+        {setting("Ed_DecM_Blank"), "Dec minutes:"},
+        {setting("Ed_DecS_Blank"), "Dec seconds:"},
+        {setting("Ed_FloatV_Blank"), "Float value:"},
+    }};
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const int x = i < 4 ? 12 : 240;
+        const int y = 12 + 26 * static_cast<int>(i % 4);
+        const std::string_view name = definition(markers[i].first).name;
+        const std::size_t caption = b.caption(u"Lb_"_s + toQString(name.substr(3)),
+                                              QString::fromLatin1(markers[i].second), x, y + 3, 120, blanks);
+        b.control(markers[i].first, {x + 124, y, 80, kEditHeight}, {{}, caption, {}}, blanks);
+    }
+    b.caption("Lb_BlankMarkersNote",
+              "A field holding this text has no value (a ReadMe's ?=X); empty: only blanks.", 12, 118, 450,
+              blanks);
+
     return b.take();
 }
 

@@ -183,9 +183,43 @@ private:
             return {};
         if (text)
             *text = *cut;
-        if (m_skipBlanks && isBlank(*cut))
+        if (holdsNoValue(*cut, def) && m_skipBlanks)
             return {NumberCell::Blank};
         return {NumberCell::Number, finiteNumber(*cut)};
+    }
+
+    // The field holds no value: it is blank, or its text is the one its blank
+    // marker declares (equal as numbers when both are numbers: "99.990" is
+    // "99.99"). A marked value stops the run like a blank field while blank
+    // values are not left out, and says why.
+    bool holdsNoValue(QStringView text, const FieldDef& def) const
+    {
+        if (isBlank(text))
+            return true;
+        if (!isMarked(text, def))
+            return false;
+        if (!m_skipBlanks) {
+            Error error(QStringLiteral("'%1' is the text that the description declares for \"no value\" in "
+                                       "this field")
+                            .arg(text));
+            error.hint() = kSkipBlankHint;
+            throw error;
+        }
+        return true;
+    }
+
+    bool isMarked(QStringView text, const FieldDef& def) const
+    {
+        if (!def.blankMarker)
+            return false;
+        const QStringView marker = QStringView(m_model.text(*def.blankMarker)).trimmed();
+        if (marker.isEmpty())
+            return false;
+        const std::optional<double> number = parseNumber(text.trimmed(), m_format);
+        const std::optional<double> markerNumber = parseNumber(marker, m_format);
+        if (number && markerNumber)
+            return *number == *markerNumber;
+        return text.trimmed() == marker;
     }
 
     // The number format reads INF and NAN, but no datafile may hold them. A
@@ -305,7 +339,7 @@ private:
         if (!text)
             return {};
         cut = *text;
-        if (m_skipBlanks && isBlank(*text))
+        if (holdsNoValue(*text, def) && m_skipBlanks)
             return {NumberCell::Blank};
         m_joinedDegrees = joinSignAndDegrees(*text);
         return {NumberCell::Number, finiteNumber(m_joinedDegrees)};
@@ -363,7 +397,7 @@ private:
     std::optional<double> readDistance(QStringView text)
     {
         const QStringView trimmed = rightTrimmedView(text);
-        if (m_skipBlanks && trimmed.isEmpty())
+        if (holdsNoValue(text, fieldDef("Ed_Dist_Start")) && m_skipBlanks)
             return std::nullopt;
         if (!readsParallax(m_model))
             return finiteNumber(trimmed);
@@ -402,10 +436,10 @@ private:
         const QString& name = m_model.text(setting("Ed_FloatV_Name"));
         if (const auto text = field(fieldDef("Ed_FloatV_Start"))) {
             const QStringView trimmed = rightTrimmedView(*text);
-            m_entry.FloatVBlank = m_skipBlanks && trimmed.isEmpty();
+            m_entry.FloatVBlank = holdsNoValue(trimmed, fieldDef("Ed_FloatV_Start")) && m_skipBlanks;
             if (!m_entry.FloatVBlank)
                 m_entry.FloatV = toNumberWithHint(trimmed);
-            appendValuePiece(m_entry.Comment, name, trimmed);
+            appendValuePiece(m_entry.Comment, name, m_entry.FloatVBlank ? QStringView() : trimmed);
             if (m_colorMethod == ColorMethod::CustomFloatRange)
                 m_entry.Color = m_entry.FloatVBlank
                                     ? defaultColor()

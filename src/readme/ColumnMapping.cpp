@@ -144,6 +144,9 @@ public:
                                         range ? QString::number(range->first) : QStringLiteral("0"));
             m_layout.texts.emplace_back(def.end,
                                         range ? QString::number(range->second) : QStringLiteral("0"));
+            // The text a mapped numeric column declares for "no value"; none for the others.
+            if (def.blankMarker)
+                m_layout.texts.emplace_back(*def.blankMarker, range ? m_blankTexts[field] : QString());
         }
         m_layout.texts.emplace_back(setting("Ed_LinesToSkip"), QString::number(m_readMe.linesBeforeData));
         m_layout.report.prepend(linesToSkip());
@@ -248,6 +251,7 @@ private:
         for (const ReadMeColumn* column : columns)
             m_used[indexOf(column)] = true;
         m_ranges[fieldIndex(field)] = range;
+        m_blankTexts[fieldIndex(field)] = columns.back()->blankText;
         // "?" marks a column that may be blank: the person should know what
         // becomes of such objects before the run.
         const ReadMeColumn& last = *columns.back();
@@ -581,6 +585,7 @@ private:
     std::vector<bool> m_used;
     std::vector<QString> m_left = std::vector<QString>(m_block.columns.size());
     std::array<std::optional<std::pair<int, int>>, kMappedFieldCount> m_ranges;
+    std::array<QString, kMappedFieldCount> m_blankTexts; // "?=X" of the column each field takes
     std::array<bool, kMappedFieldCount> m_decided{};
     QStringList m_mayBeBlank; // the labels of mapped numeric columns marked "?"
     ColumnLayout m_layout;

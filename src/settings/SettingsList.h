@@ -70,7 +70,7 @@ constexpr SettingDef choice(std::string_view name, std::span<const std::string_v
 
 // The settings of the documented window, stored on lines 1 to 142.
 inline constexpr std::size_t kDocumentedSettingCount = 108;
-inline constexpr std::size_t kSettingCount = 119;
+inline constexpr std::size_t kSettingCount = 127;
 
 inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::edit("Ed_EnterInputFile", "", "########### DataFile Name, Scene Title ###########"),
@@ -189,6 +189,17 @@ inline constexpr std::array<SettingDef, kSettingCount> kSettings = {{
     detail::edit("Ed_KeepDist_Low", ""),
     detail::edit("Ed_KeepDist_High", ""),
     detail::choice("CBx_KeepWhenMore", kKeepWhenMoreChoices),
+
+    // The text that means "no value" in a numeric field (a ReadMe's "?=-",
+    // "?=99.99"); empty: only a blank field is no value.
+    detail::edit("Ed_RAH_Blank", "", "################## Blank Markers #################"),
+    detail::edit("Ed_RAM_Blank", ""),
+    detail::edit("Ed_RAS_Blank", ""),
+    detail::edit("Ed_DecD_Blank", ""),
+    detail::edit("Ed_DecM_Blank", ""),
+    detail::edit("Ed_DecS_Blank", ""),
+    detail::edit("Ed_Dist_Blank", ""),
+    detail::edit("Ed_FloatV_Blank", ""),
 }};
 
 #undef ASTROLATHE_CUSTOM_ROW

@@ -117,6 +117,13 @@ const FailureCase kCases[] = {
      u"Data line 1 (line 1 of the file), field \"Decl (Deg):\", columns 6 to 8:\nA    +4x 1.5\n     ^^^\n"_s,
      u"Number of Data Lines Read = 1\nFirst Data Line = A    +4x 1.5\nLast Data Line = A    +4x 1.5\n"
      u"Read Status Last Input Item: Name OK\n"_s},
+    // A declared "no value" text stops the run like a blank while blanks are not left out.
+    {"BlankMarkerWithoutLeavingOut", "A 10 +41   -\n", with(kThreeLineRanges, {u"Ed_Dist_Blank=-"_s}),
+     u"'  -' is the text that the description declares for \"no value\" in this field.\n"
+     u"Data line 1 (line 1 of the file), field \"Distance:\", columns 10 to 12:\nA 10 +41   -\n         ^^^\n"
+     u"To import the other objects, check 'Leave out objects with a blank value'.\n"_s,
+     u"Number of Data Lines Read = 1\nFirst Data Line = A 10 +41   -\nLast Data Line = A 10 +41   -\n"
+     u"Read Status Last Input Item: DecD OK\n"_s},
     {"EmptyTableWithANumberField",
      "",
      {u"Ed_LinesToSkip=0"_s, u"Ed_RAH_Start=1"_s, u"Ed_RAH_End=2"_s},

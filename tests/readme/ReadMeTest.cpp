@@ -503,5 +503,24 @@ TEST(ReadMeRuleTable, TheReadmeShowsTheRulesOfTheCodeInTheirOrder)
     EXPECT_EQ(rulesInTheReadme(), rulesInTheCode());
 }
 
+// The "?=X" of each mapped numeric column becomes its field's blank marker;
+// the markers of the fields left unmapped are emptied.
+TEST(ReadMeMapping, FillsTheBlankMarkersOfTheMappedColumns)
+{
+    const ReadMe readMe = readText("Byte-by-byte Description of file: t.dat\n"
+                                   "   1-  8  A8    ---   Name   Name\n"
+                                   "  10- 14  F5.1  pc    Dist   ?=-  Distance\n"
+                                   "  16- 20  F5.2  mag   Vmag   ?=99.99 V magnitude\n");
+    const ColumnLayout layout = mapColumns(readMe, readMe.blocks.front());
+    QStringList markers;
+    for (const auto& [id, text] : layout.texts) {
+        if (definition(id).name.ends_with("_Blank"))
+            markers.append(toQString(definition(id).name) + u'=' + text);
+    }
+    EXPECT_EQ(markers, (QStringList{u"Ed_RAH_Blank="_s, u"Ed_RAM_Blank="_s, u"Ed_RAS_Blank="_s,
+                                    u"Ed_DecD_Blank="_s, u"Ed_DecM_Blank="_s, u"Ed_DecS_Blank="_s,
+                                    u"Ed_Dist_Blank=-"_s, u"Ed_FloatV_Blank=99.99"_s}));
+}
+
 } // namespace
 } // namespace astrolathe::test

@@ -23,12 +23,13 @@ TEST(SettingsList, CountsKindsAndGroups)
     EXPECT_EQ(radios, 20);
     EXPECT_EQ(checks, 3);
     EXPECT_EQ(combos, 17);
-    EXPECT_EQ(kSettings.size(), 119u);
+    EXPECT_EQ(kSettings.size(), 127u);
     EXPECT_EQ(kSettings[108].name, "RB_DistU_mas");
     EXPECT_EQ(kSettings[109].group, RadioGroup::InputDistanceUnits);
     EXPECT_EQ(kSettings[110].name, "ChBx_SkipBlankNumbers");
     EXPECT_EQ(kSettings[113].name, "Ed_DefaultDistance");
     EXPECT_EQ(kSettings[118].name, "CBx_KeepWhenMore");
+    EXPECT_EQ(kSettings[126].name, "Ed_FloatV_Blank");
 }
 
 TEST(SettingsModel, FreshModelHoldsTheWindowDefaults)
