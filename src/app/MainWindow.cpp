@@ -109,6 +109,7 @@ MainWindow::MainWindow(Prompts* prompts, TableFolder startFolder, QWidget* paren
     m_tableNote = new TableNoteLabel(m_handlers, m_form);
     m_tableNote->setObjectName(QStringLiteral("TableNote"));
     m_tableNote->setGeometry(kTableNoteArea);
+    createRunReport();
     createPreview();
     connectButtons();
     createShortcuts();
@@ -334,6 +335,28 @@ void MainWindow::showWhatApplies()
 // The preview fills the free band under the status labels. It follows the
 // input file, the skip count and every range box; a click in it fills the
 // Start or End box that has the focus.
+// Three lines of free room under the custom colour table: what the last run
+// wrote, left out and kept. A line too long for it ends in "…"; the tooltip
+// holds the whole report.
+void MainWindow::createRunReport()
+{
+    m_runReport = new QLabel(m_form);
+    m_runReport->setObjectName(QStringLiteral("RunReport"));
+    m_runReport->setAccessibleName(QStringLiteral("Report of the last run"));
+    m_runReport->setGeometry(770, 515, 358, 51);
+    m_runReport->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MainWindow::showRunReport()
+{
+    const QStringList& report = m_handlers.runReport();
+    QStringList shown;
+    for (const QString& line : report.mid(0, 3))
+        shown.append(m_runReport->fontMetrics().elidedText(line, Qt::ElideRight, m_runReport->width()));
+    m_runReport->setText(shown.join(u'\n'));
+    m_runReport->setToolTip(shown == report ? QString() : report.join(u'\n'));
+}
+
 void MainWindow::createPreview()
 {
     m_preview = new ColumnPreview(
@@ -364,7 +387,11 @@ void MainWindow::connectButtons()
                 [this, handler] { (m_handlers.*handler)(); });
     };
     onClick(button("Bn_EnterInputFile"), &WindowHandlers::enterInputFile);
-    m_handlers.setTableChosenHandler([this] { m_preview->reload(); });
+    m_handlers.setTableChosenHandler([this] {
+        m_preview->reload();
+        m_skyMap->clear();
+        showRunReport();
+    });
     onClick(button("Bn_ReadColumnsFromReadMe"), &WindowHandlers::readColumnsFromReadMe);
     onClick(button("Bn_SaveDataDescription"), &WindowHandlers::saveDataDescription);
     onClick(button("Bn_ReloadDataDescription"), &WindowHandlers::reloadDataDescription);
@@ -380,6 +407,7 @@ void MainWindow::connectButtons()
         else
             m_skyMap->showFailedRun();
         m_buttons[button("Bn_OpenFolder").index]->setEnabled(!m_handlers.datafileFolder().isEmpty());
+        showRunReport();
     });
     connect(m_buttons[button("Bn_ImportOptions").index], &QPushButton::clicked, this, [this] {
         m_options->show();

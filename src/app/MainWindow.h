@@ -85,6 +85,9 @@ private:
     void createShortcuts();
     void connectButtons();
     void createPreview();
+    // The report of the last run, under the custom colour table.
+    void createRunReport();
+    void showRunReport();
     // Controls that apply only to some inputs are enabled only for those.
     void showWhatApplies();
     void fillRecentTables();
@@ -104,6 +107,7 @@ private:
     SkyMapWindow* m_skyMap = nullptr;
     OptionsWindow* m_options = nullptr;
     ColumnPreview* m_preview = nullptr;
+    QLabel* m_runReport = nullptr;
     std::vector<SettingControl> m_settingControls;
     std::vector<QLabel*> m_labelWidgets;
     // The widget of each control of the layout, by its position.

@@ -50,6 +50,14 @@ void SkyMapWindow::showRun(const SkyData& data)
     update();
 }
 
+void SkyMapWindow::clear()
+{
+    m_picture.reset();
+    m_lastRunFailed = false;
+    describe();
+    update();
+}
+
 void SkyMapWindow::showFailedRun()
 {
     m_lastRunFailed = true;

@@ -24,6 +24,8 @@ public:
     void showRun(const SkyData& data);
     // A failed run leaves the last picture and says so.
     void showFailedRun();
+    // Another table was chosen: no picture, as before the first run.
+    void clear();
 
     // What the window says besides the picture ("no datafile written yet", ...).
     QString statusText() const;

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+using namespace Qt::StringLiterals;
+
 namespace astrolathe {
 
 namespace {
@@ -95,6 +97,8 @@ void WindowHandlers::choose(const QString& path)
     QSettings().setValue(kLastFolderKey, m_folder.path());
     remember(m_folder.filePath(table));
     setNote(described ? TableNote{} : TableNote{noDescriptionNote(table, previous), readMeFor(path)});
+    // What the previous table's last run did is not this table's.
+    m_runReport.clear();
     if (m_tableChosen)
         m_tableChosen();
 }
@@ -237,8 +241,22 @@ void WindowHandlers::start()
     std::optional<ImportResult> result;
     const std::optional<Failure> failure =
         guarded([this, &result] { result = runImport(m_model, m_folder, m_format); });
-    if (result)
+    if (result) {
         m_datafileFolder = m_folder.path();
+        m_runReport = QStringList{QStringLiteral("Wrote %1 %2 to %3")
+                                      .arg(QString::number(result->objects.size()),
+                                           result->objects.size() == 1 ? u"object" : u"objects",
+                                           QDir::toNativeSeparators(datafilePath(m_folder)))};
+        for (const QString& line : result->leftOut)
+            m_runReport.append(u"Left out "_s + line);
+        if (!result->kept.isEmpty())
+            m_runReport.append(u"Kept "_s + result->kept);
+    } else {
+        m_runReport = QStringList{failure && failure->place
+                                      ? QStringLiteral("The run stopped at data line %1: nothing was written")
+                                            .arg(QString::number(failure->place->dataLine))
+                                      : QStringLiteral("The run stopped: nothing was written")};
+    }
     if (failure && failure->place && m_runFailed)
         m_runFailed(*failure->place);
     if (m_ran)

@@ -64,6 +64,12 @@ public:
     // Called after every run: with what it wrote, or nothing when it failed.
     void setRunHandler(std::function<void(const ImportResult*)> handler) { m_ran = std::move(handler); }
 
+    // What the last run did, in lines a person cannot misread: "Wrote 2040
+    // objects to /home/me/ocl/OUT_Galaxy.txt", then what was left out or kept;
+    // or "The run stopped at data line 80: nothing was written". Empty before
+    // the first run of the chosen table.
+    const QStringList& runReport() const { return m_runReport; }
+
     // Called after a run failed on a data line, with its place, so the preview
     // can show the line.
     void setRunFailedHandler(std::function<void(const FailurePlace&)> handler)
@@ -139,6 +145,7 @@ private:
     QString m_knownDescription;
     TableNote m_note;
     QString m_datafileFolder;
+    QStringList m_runReport;
 };
 
 } // namespace astrolathe

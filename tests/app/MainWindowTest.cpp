@@ -1002,6 +1002,8 @@ private slots:
         QCOMPARE(prompts.errors, QStringList());
         QVERIFY(sky.picture());
         QCOMPARE(sky.picture()->data().objects.size(), 2u);
+        QCOMPARE(window.findChild<QLabel*>(u"RunReport"_s)->text(),
+                 u"Wrote 2 objects to "_s + QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)));
         QCOMPARE(sky.statusText(), QString());
         const QRectF ellipse = SkyMap::ellipseRect(sky.rect());
         const SkyObject& vega = sky.picture()->data().objects.front();

@@ -406,6 +406,29 @@ TEST_F(WindowHandlersTest, AFailureOnADataLineNamesItsPlaceInTheDetails)
                           u"to 10:\nDeneb 1.2x\n      ^^^^"_s});
 }
 
+// After every run one report a person cannot misread; another table starts without it.
+TEST_F(WindowHandlersTest, EveryRunLeavesAReportThatChoosingAnotherTableClears)
+{
+    useTable("Vega 25\nDeneb\nRigel 264\n");
+    model.setText(setting("Ed_LinesToSkip"), u"0"_s);
+    model.setText(setting("Ed_Dist_Start"), u"7"_s);
+    model.setText(setting("Ed_Dist_End"), u"9"_s);
+    EXPECT_EQ(handlers.runReport(), QStringList());
+    handlers.start();
+    EXPECT_EQ(handlers.runReport(), QStringList{u"The run stopped at data line 2: nothing was written"_s});
+
+    model.setChecked(setting("ChBx_SkipBlankNumbers"), true);
+    handlers.start();
+    EXPECT_EQ(
+        handlers.runReport(),
+        (QStringList{u"Wrote 2 objects to "_s + QDir::toNativeSeparators(folder.path(u"OUT_Galaxy.txt"_s)),
+                     u"Left out 1 object with a blank Distance (data line 2)"_s}));
+
+    writeBytes(folder.path(u"other.txt"_s), "x\n");
+    handlers.openTable(folder.path(u"other.txt"_s));
+    EXPECT_EQ(handlers.runReport(), QStringList());
+}
+
 TEST_F(WindowHandlersTest, AboutToggles)
 {
     handlers.toggleAbout();
