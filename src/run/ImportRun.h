@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/TextFile.h"
 #include "convert/CoordinateSystem.h"
 #include "convert/NumberFormat.h"
-#include "base/TextFile.h"
 #include "import/ObjectTable.h"
 #include "run/TableFolder.h"
 #include "settings/SettingsModel.h"
