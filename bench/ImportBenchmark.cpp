@@ -5,6 +5,7 @@
 #include "base/TextFile.h"
 #include "datafile/DatafileWriter.h"
 #include "render/SkyMap.h"
+#include "render/View3D.h"
 #include "run/ImportRun.h"
 
 #include <benchmark/benchmark.h>
@@ -116,9 +117,37 @@ void BM_SkyMap(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(map.data().objects.size());
 }
 
+// One frame of the 3D view of a full run (5800 objects) at the size the
+// batch program writes: turning the view in the window draws one per move,
+// so it has to take less than 16 ms for sixty frames a second. The argument
+// picks the camera: 0 the default view, 1 turned and tipped under the
+// logarithmic scale.
+void BM_View3DFrame(benchmark::State& state)
+{
+    Workspace workspace;
+    SettingsModel model;
+    configure(model);
+    const View3D view(skyDataOf(runImport(model, workspace.folder, NumberFormat(u'.'))));
+    ViewCamera camera;
+    if (state.range(0) == 1) {
+        camera.turnBy(35);
+        camera.tiltBy(60);
+        camera.scale = RadialScale::Logarithmic;
+    }
+    QImage picture(1600, 900, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        view.paint(painter, QRectF(0, 0, 1600, 900), camera);
+        painter.end();
+        benchmark::DoNotOptimize(picture.bits());
+    }
+    state.counters["objects"] = static_cast<double>(view.points().size());
+}
+
 BENCHMARK(BM_ImportRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_View3DFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace astrolathe
