@@ -386,8 +386,12 @@ void View3D::paintSummary(QPainter& painter, const QRectF& area, const SpaceProj
         write(QStringLiteral("Nine tenths of the objects away from the Sun lie within %1 %2.")
                   .arg(formatted(*m_summary.nineTenths, 2), unit));
     y += textSize * 0.3;
-    write(projection.radial().scale() == RadialScale::Linear ? QStringLiteral("Radial scale: linear")
-                                                             : QStringLiteral("Radial scale: logarithmic"));
+    const RadialMap& radial = projection.radial();
+    write(radial.scale() == RadialScale::Linear
+              ? QStringLiteral("Radial scale: linear")
+              : QStringLiteral(
+                    "Radial scale: logarithmic, each ring ten times the last from %1 %2, linear inside it")
+                    .arg(roundText(radial.innermost()), unit));
     const QPointF eye = projection.viewpoint();
     if (eye.y() > 89.995)
         write(QStringLiteral("Seen from above the north pole of the plane"));
