@@ -7,6 +7,7 @@
 #include "app/QtPrompts.h"
 #include "app/SkyMapWindow.h"
 #include "app/TableNoteLabel.h"
+#include "app/View3DWindow.h"
 #include "app/WindowLayout.h"
 #include "convert/CoordinateSystem.h"
 
@@ -401,11 +402,16 @@ void MainWindow::connectButtons()
     m_handlers.setRunFailedHandler([this](const FailurePlace& place) { m_preview->showFailure(place); });
     // The sky map follows every run, also while it is closed, so it opens on the last one.
     m_skyMap = new SkyMapWindow(this);
+    m_view3D = new View3DWindow(this);
     m_handlers.setRunHandler([this](const ImportResult* result) {
-        if (result)
-            m_skyMap->showRun(skyDataOf(*result));
-        else
+        if (result) {
+            const SkyData data = skyDataOf(*result);
+            m_skyMap->showRun(data);
+            m_view3D->showRun(data);
+        } else {
             m_skyMap->showFailedRun();
+            m_view3D->showFailedRun();
+        }
         m_buttons[button("Bn_OpenFolder").index]->setEnabled(!m_handlers.datafileFolder().isEmpty());
         showRunReport();
     });
@@ -424,6 +430,11 @@ void MainWindow::connectButtons()
         m_skyMap->show();
         m_skyMap->raise();
         m_skyMap->activateWindow();
+    });
+    connect(m_buttons[button("Bn_View3D").index], &QPushButton::clicked, this, [this] {
+        m_view3D->show();
+        m_view3D->raise();
+        m_view3D->activateWindow();
     });
     auto* recent = new QMenu(m_buttons[button("Bn_RecentTables").index]);
     recent->setObjectName(QStringLiteral("RecentTablesMenu"));
@@ -466,6 +477,7 @@ void MainWindow::createShortcuts()
         {button("Bn_ReloadDataDescription"), Qt::Key_F5, "Read the table's saved settings again"},
         {button("Bn_START"), Qt::CTRL | Qt::Key_Return, "Write OUT_Galaxy.txt beside the table"},
         {button("Bn_SkyMap"), Qt::CTRL | Qt::Key_M, "Show the objects of the last run on the sky"},
+        {button("Bn_View3D"), Qt::CTRL | Qt::Key_D, "Show the objects of the last run in space"},
     };
     for (const ButtonShortcut& shortcut : kShortcuts) {
         QPushButton* target = m_buttons[shortcut.id.index];
@@ -516,6 +528,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QSettings().setValue(kWindowSizeKey, isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     m_about->hide();
     m_skyMap->hide();
+    m_view3D->hide();
     m_options->hide();
     event->accept();
 }

@@ -28,6 +28,7 @@ class ColumnPreview;
 class OptionsWindow;
 class SkyMapWindow;
 class TableNoteLabel;
+class View3DWindow;
 struct ControlSpec;
 } // namespace astrolathe
 
@@ -62,6 +63,8 @@ public:
     ColumnPreview& preview() { return *m_preview; }
     // The sky map of the last successful run; opened by "Sky Map".
     SkyMapWindow& skyMapWindow() { return *m_skyMap; }
+    // The 3D view of the last successful run; opened by "3D View".
+    View3DWindow& view3DWindow() { return *m_view3D; }
     // The settings added to the documented window; opened by "Import Options...".
     OptionsWindow& optionsWindow() { return *m_options; }
 
@@ -105,6 +108,7 @@ private:
     QScrollArea* m_formArea = nullptr;
     TableNoteLabel* m_tableNote = nullptr;
     SkyMapWindow* m_skyMap = nullptr;
+    View3DWindow* m_view3D = nullptr;
     OptionsWindow* m_options = nullptr;
     ColumnPreview* m_preview = nullptr;
     QLabel* m_runReport = nullptr;

@@ -8,7 +8,7 @@
 
 namespace astrolathe {
 
-inline constexpr std::array<std::string_view, 10> kButtons = {
+inline constexpr std::array<std::string_view, 11> kButtons = {
     "Bn_EnterInputFile",
     "Bn_ReadColumnsFromReadMe",
     "Bn_SaveDataDescription",
@@ -19,6 +19,7 @@ inline constexpr std::array<std::string_view, 10> kButtons = {
     "Bn_RecentTables",
     "Bn_ReloadDataDescription",
     "Bn_OpenFolder",
+    "Bn_View3D",
 };
 
 // A button's position in kButtons.

@@ -240,6 +240,8 @@ std::vector<ControlSpec> buildLayout()
     // Under "Sky Map", after the run: the datafile's folder. Last in the main
     // window's tab order.
     b.button(button("Bn_OpenFolder"), "Open Folder", {510, 530, 120, 26});
+    // Beside it, under "Import Options...": the objects in space.
+    b.button(button("Bn_View3D"), "3D View", {640, 530, 120, 26});
 
     // "Import Options": how the values of real catalogues are read.
     const std::size_t catalogue = b.page("Pg_CatalogueValues", "Catalogue Values");

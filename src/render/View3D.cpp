@@ -196,7 +196,7 @@ void View3D::paintSpace(QPainter& painter, const QRectF& view, const SpaceProjec
 {
     const std::vector<Ring> rings = ringsOf(view, projection);
     paintRings(painter, rings, projection);
-    paintAxes(painter, projection, textSize);
+    paintAxes(painter, view, projection, textSize);
 
     // Far dots first, so that the nearer cover them; in table order at equal depth.
     std::vector<std::pair<double, std::size_t>> order(m_points.size());
@@ -315,23 +315,30 @@ void View3D::paintRingLabels(QPainter& painter, const QRectF& view, const std::v
 
 // The plane's axes through the Sun to the edges of the view, the direction
 // of the Galactic centre (or SGX) marked with an arrow and named.
-void View3D::paintAxes(QPainter& painter, const SpaceProjection& projection, double textSize) const
+void View3D::paintAxes(QPainter& painter, const QRectF& view, const SpaceProjection& projection,
+                       double textSize) const
 {
     const PlaneNames names = planeNames(m_data.system);
-    const QRectF inside = painter.clipBoundingRect().adjusted(textSize, 4 * textSize, -textSize, -textSize);
+    // Below the two lines of text at the top of the view.
+    const QRectF inside = view.adjusted(textSize, 4 * textSize, -textSize, -textSize);
     const QPointF sun = projection.sun();
-    const struct {
+    struct Axis {
         SpacePoint direction;
         QString name;
         QColor color;
-    } axes[] = {{{0, 0, 1}, names.z, kAxis}, {{0, 1, 0}, names.y, kAxis}, {{1, 0, 0}, names.x, kCentreAxis}};
-    for (const auto& axis : axes) {
+        std::optional<QPointF> along; // on the picture; nothing for an axis pointing at the viewer
+    };
+    // The Galactic centre's last, so that its line lies on top.
+    Axis axes[] = {{{0, 0, 1}, names.z, kAxis, {}},
+                   {{0, 1, 0}, names.y, kAxis, {}},
+                   {{1, 0, 0}, names.x, kCentreAxis, {}}};
+    for (Axis& axis : axes) {
         const QPointF offset = projection.offsetOf(axis.direction);
         const double length = std::hypot(offset.x(), offset.y());
-        // An axis pointing at the viewer shows as a point: it is left out.
         if (length < 0.1 * projection.pixelsPerUnit())
             continue;
         const QPointF along = offset / length;
+        axis.along = along;
         const QPointF tip = exitPoint(inside, sun, along);
         painter.setPen(QPen(axis.color, 1, Qt::DashLine));
         painter.drawLine(exitPoint(inside, sun, -along), sun);
@@ -344,16 +351,35 @@ void View3D::paintAxes(QPainter& painter, const SpaceProjection& projection, dou
         head.lineTo(tip - along * textSize - across * textSize * 0.4);
         head.closeSubpath();
         painter.fillPath(head, axis.color);
-        // The name beside the tip, inside the view.
+    }
+    // Each name beside its tip, inside the view; the Galactic centre's first,
+    // and a name that would cover one already written moves towards the Sun.
+    std::vector<QRectF> written;
+    for (auto axis = std::rbegin(axes); axis != std::rend(axes); ++axis) {
+        if (!axis->along)
+            continue;
+        const QPointF along = *axis->along;
+        const QPointF tip = exitPoint(inside, sun, along);
         const QRectF box =
-            painter.boundingRect(QRectF(0, 0, 30 * textSize, 2 * textSize), Qt::AlignLeft, axis.name);
-        QRectF placed =
-            box.translated(tip - box.center() - along * textSize * 1.2 + across * box.height() * 0.8);
-        const QRectF bounds = painter.clipBoundingRect();
-        placed.moveLeft(std::clamp(placed.left(), bounds.left() + 2, bounds.right() - placed.width() - 2));
-        placed.moveTop(
-            std::clamp(placed.top(), bounds.top() + 3 * textSize, bounds.bottom() - placed.height() - 2));
-        writeOnPatch(painter, placed, Qt::AlignLeft, axis.name, axis.color);
+            painter.boundingRect(QRectF(0, 0, 30 * textSize, 2 * textSize), Qt::AlignLeft, axis->name);
+        QRectF placed = box.translated(tip - box.center() - along * textSize * 1.2 +
+                                       QPointF(-along.y(), along.x()) * box.height() * 0.8);
+        const auto keepInside = [&] {
+            placed.moveLeft(std::clamp(placed.left(), view.left() + 2, view.right() - placed.width() - 2));
+            placed.moveTop(
+                std::clamp(placed.top(), inside.top() - textSize, view.bottom() - placed.height() - 2));
+        };
+        keepInside();
+        const double towardsSun = placed.center().y() < sun.y() ? 1 : -1;
+        for (int tries = 0;
+             tries < 4 && std::any_of(written.begin(), written.end(),
+                                      [&](const QRectF& other) { return other.intersects(placed); });
+             ++tries) {
+            placed.translate(0, towardsSun * (placed.height() + 2));
+            keepInside();
+        }
+        written.push_back(placed);
+        writeOnPatch(painter, placed, Qt::AlignLeft, axis->name, axis->color);
     }
 }
 

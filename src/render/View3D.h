@@ -56,7 +56,8 @@ private:
                     const SpaceProjection& projection) const;
     void paintRingLabels(QPainter& painter, const QRectF& view, const std::vector<Ring>& rings,
                          const SpaceProjection& projection, double textSize) const;
-    void paintAxes(QPainter& painter, const SpaceProjection& projection, double textSize) const;
+    void paintAxes(QPainter& painter, const QRectF& view, const SpaceProjection& projection,
+                   double textSize) const;
     void paintSummary(QPainter& painter, const QRectF& area, const SpaceProjection& projection,
                       double textSize, const QString& status) const;
 
