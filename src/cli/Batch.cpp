@@ -6,6 +6,7 @@
 #include "base/Version.h"
 #include "convert/NumberFormat.h"
 #include "render/SkyMapPng.h"
+#include "render/View3DPng.h"
 #include "run/DescriptionFile.h"
 #include "run/Failure.h"
 #include "run/ImportRun.h"
@@ -39,6 +40,7 @@ struct Options {
     std::optional<QString> description;
     std::optional<QString> readMe;
     std::optional<QString> skyMap;
+    std::optional<QString> view3D;
     std::optional<QString> output;
     std::vector<Assignment> assignments;
     bool saveDescription = false;
@@ -219,9 +221,16 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
         u"Write the datafile to FILE instead of OUT_Galaxy.txt in TABLE's folder (replaced only once it is "
         u"complete; never the table, its description or its ReadMe)."_s,
         u"FILE"_s);
+    const QCommandLineOption view3D(
+        u"view-3d"_s,
+        u"After a successful run, write the 3D view of the objects written, as the window first shows it, "
+        u"and its summary as a PNG image of %1 x %2 (nothing when the run fails)."_s
+            .arg(kView3DFileSize.width())
+            .arg(kView3DFileSize.height()),
+        u"FILE.png"_s);
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s}, u"Show this text."_s);
     const QCommandLineOption version(u"version"_s, u"Show the version."_s);
-    parser.addOptions({des, readMe, set, saveDes, output, skyMap, help, version});
+    parser.addOptions({des, readMe, set, saveDes, output, skyMap, view3D, help, version});
 
     const auto usageError = [&err](const QString& message) {
         err << "astrolathe-import: " << escapeControls(message) << "\nTry 'astrolathe-import --help'.\n";
@@ -241,8 +250,10 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
     if (parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("expected exactly one TABLE"));
     if (parser.values(des).size() > 1 || parser.values(readMe).size() > 1 ||
-        parser.values(skyMap).size() > 1 || parser.values(output).size() > 1)
-        return usageError(QStringLiteral("--des, --readme, --output and --sky-map may each be given once"));
+        parser.values(skyMap).size() > 1 || parser.values(view3D).size() > 1 ||
+        parser.values(output).size() > 1)
+        return usageError(
+            QStringLiteral("--des, --readme, --output, --sky-map and --view-3d may each be given once"));
 
     Options options;
     options.table = parser.positionalArguments().front();
@@ -252,6 +263,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
         options.readMe = parser.value(readMe);
     if (parser.isSet(skyMap))
         options.skyMap = parser.value(skyMap);
+    if (parser.isSet(view3D))
+        options.view3D = parser.value(view3D);
     if (parser.isSet(output))
         options.output = parser.value(output);
     options.saveDescription = parser.isSet(saveDes);
@@ -280,6 +293,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
         {options.output ? u"--output"_s : u"the datafile"_s, options.output.value_or(datafilePath(folder))}};
     if (options.skyMap)
         targets.push_back({u"--sky-map"_s, *options.skyMap});
+    if (options.view3D)
+        targets.push_back({u"--view-3d"_s, *options.view3D});
     QStringList inputs{folder.filePath(model.text(setting("Ed_EnterInputFile"))),
                        descriptionPath(model, folder)};
     for (const std::optional<QString>& input : {options.description, options.readMe}) {
@@ -308,6 +323,8 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
         std::vector<QByteArray> pictureBytes;
         if (options.skyMap)
             pictureBytes.push_back(pictures.skyMapPng(prepared.result));
+        if (options.view3D)
+            pictureBytes.push_back(pictures.view3DPng(prepared.result));
         saveFile(targets.front().path, prepared.datafile.bytes());
         written.append(fullPath(targets.front().path));
         for (std::size_t i = 1; i < targets.size(); ++i) {

@@ -11,9 +11,9 @@ namespace astrolathe {
 // does in the window: choose TABLE (its folder becomes the table's folder,
 // where its description and the datafile are; its description is loaded),
 // load --des FILE, apply each --set, save the description with --save-des,
-// then run one import and print the four status labels; with --sky-map,
-// write the picture that `pictures` draws. Returns the exit code: 0 success,
-// 1 a failure (its error-box text first on `err`), 2 a usage error.
+// then run one import and print the four status labels; with --sky-map and
+// --view-3d, write the pictures that `pictures` draws. Returns the exit code:
+// 0 success, 1 a failure (its error-box text first on `err`), 2 a usage error.
 int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictures& pictures);
 
 } // namespace astrolathe

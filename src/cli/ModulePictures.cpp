@@ -52,7 +52,17 @@ QFunctionPointer ModulePictures::entry(const char* symbol)
 
 QByteArray ModulePictures::skyMapPng(const ImportResult& result)
 {
-    const auto draw = reinterpret_cast<SkyMapPngDrawer>(entry(kSkyMapPngSymbol));
+    return png(kSkyMapPngSymbol, result);
+}
+
+QByteArray ModulePictures::view3DPng(const ImportResult& result)
+{
+    return png(kView3DPngSymbol, result);
+}
+
+QByteArray ModulePictures::png(const char* symbol, const ImportResult& result)
+{
+    const auto draw = reinterpret_cast<PngDrawer>(entry(symbol));
     QByteArray png;
     QString error;
     if (!draw(result, png, error))

@@ -20,10 +20,13 @@ public:
     ~ModulePictures() override;
 
     QByteArray skyMapPng(const ImportResult& result) override;
+    QByteArray view3DPng(const ImportResult& result) override;
 
 private:
     // Loads the module when it is not loaded yet and finds `symbol` in it.
     QFunctionPointer entry(const char* symbol);
+    // The picture that the module's drawer `symbol` draws.
+    QByteArray png(const char* symbol, const ImportResult& result);
 
     QString m_path;
     // Made only when a picture is asked for: even an unloaded QLibrary reads

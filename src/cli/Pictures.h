@@ -16,6 +16,8 @@ public:
     // The sky map and summary of a run as the bytes of a PNG file. Fails with
     // an Error when it cannot be drawn.
     virtual QByteArray skyMapPng(const ImportResult& result) = 0;
+    // The default 3D view and summary of a run, the same way.
+    virtual QByteArray view3DPng(const ImportResult& result) = 0;
 };
 
 } // namespace astrolathe

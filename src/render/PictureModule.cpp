@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/Version.h"
 #include "render/SkyMapPng.h"
+#include "render/View3DPng.h"
 #include "run/Failure.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,19 @@ private:
     std::optional<QGuiApplication> m_application;
 };
 
+// An entry point's work: `draw` with a QGuiApplication, its failure told in `error`.
+bool drawPng(QByteArray (*draw)(const ImportResult&), const ImportResult& result, QByteArray& png,
+             QString& error)
+{
+    const std::optional<Failure> failure = catchFailure([&] {
+        const GuiApplicationScope application;
+        png = draw(result);
+    });
+    if (failure)
+        error = failure->text;
+    return !failure;
+}
+
 } // namespace
 } // namespace astrolathe
 
@@ -50,15 +64,15 @@ extern "C" Q_DECL_EXPORT const char* astrolathe_picture_module_version()
 extern "C" Q_DECL_EXPORT bool astrolathe_sky_map_png(const astrolathe::ImportResult& result, QByteArray& png,
                                                      QString& error)
 {
-    using namespace astrolathe;
-    const std::optional<Failure> failure = catchFailure([&] {
-        const GuiApplicationScope application;
-        png = skyMapPng(result);
-    });
-    if (failure)
-        error = failure->text;
-    return !failure;
+    return astrolathe::drawPng(astrolathe::skyMapPng, result, png, error);
+}
+
+extern "C" Q_DECL_EXPORT bool astrolathe_view_3d_png(const astrolathe::ImportResult& result, QByteArray& png,
+                                                     QString& error)
+{
+    return astrolathe::drawPng(astrolathe::view3DPng, result, png, error);
 }
 
 static_assert(std::is_same_v<decltype(&astrolathe_picture_module_version), astrolathe::PictureModuleVersion>);
-static_assert(std::is_same_v<decltype(&astrolathe_sky_map_png), astrolathe::SkyMapPngDrawer>);
+static_assert(std::is_same_v<decltype(&astrolathe_sky_map_png), astrolathe::PngDrawer>);
+static_assert(std::is_same_v<decltype(&astrolathe_view_3d_png), astrolathe::PngDrawer>);

@@ -288,8 +288,8 @@ TEST(Batch, HelpListsTheOptionsSettingsAndColours)
     EXPECT_EQ(result.out.section(u'\n', 0, 0), u"Usage: astrolathe-import [options] TABLE");
     for (const QString& option :
          {u"\n  --des <FILE>  "_s, u"\n  --readme <FILE>  "_s, u"\n  --set <NAME=VALUE>  "_s,
-          u"\n  --save-des  "_s, u"\n  --sky-map <FILE.png>  "_s, u"\n  -h, --help  "_s, u"\n  --version  "_s,
-          u"\n  TABLE  "_s})
+          u"\n  --save-des  "_s, u"\n  --sky-map <FILE.png>  "_s, u"\n  --view-3d <FILE.png>  "_s,
+          u"\n  -h, --help  "_s, u"\n  --version  "_s, u"\n  TABLE  "_s})
         EXPECT_EQ(result.out.count(option), 1) << option.toStdString();
     EXPECT_TRUE(result.out.contains(u"Ed_CustomColor17_High"));
     EXPECT_TRUE(result.out.contains(u"\"Dark Gray\""));
@@ -297,7 +297,7 @@ TEST(Batch, HelpListsTheOptionsSettingsAndColours)
 }
 
 // A picture that cannot be drawn fails the run; the file it was to replace
-// stays as it was.
+// stays as it was, and so does the datafile: pictures are drawn before it is replaced.
 TEST(Batch, APictureThatCannotBeDrawnFails)
 {
     class Unencodable final : public Pictures {
@@ -306,10 +306,12 @@ TEST(Batch, APictureThatCannotBeDrawnFails)
         {
             throw Error(u"Cannot encode the picture as PNG: Image is empty"_s);
         }
+        QByteArray view3DPng(const ImportResult&) override { return "unused"; }
     };
     ScratchFolder folder;
     writeBytes(folder.path(u"table.txt"_s), "A\n");
     writeBytes(folder.path(u"sky.png"_s), "the previous picture");
+    writeBytes(folder.path(u"OUT_Galaxy.txt"_s), "the previous datafile");
     Unencodable pictures;
     const BatchResult result = runBatchCapturing({u"--set"_s, u"Ed_LinesToSkip=0"_s, u"--sky-map"_s,
                                                   folder.path(u"sky.png"_s), folder.path(u"table.txt"_s)},
@@ -319,6 +321,7 @@ TEST(Batch, APictureThatCannotBeDrawnFails)
     EXPECT_EQ(result.out, u"Number of Data Lines Read = 1\nFirst Data Line = A\nLast Data Line = A\n"
                           u"Read Status Last Input Item: Name OK\n");
     EXPECT_EQ(readBytes(folder.path(u"sky.png"_s)), QByteArray("the previous picture"));
+    EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), QByteArray("the previous datafile"));
 }
 
 // A program whose picture module is missing says so when a picture is asked

@@ -5,15 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
 
-// Draws a fixed picture, so a test sees what was written where.
+// Draws fixed pictures, so a test sees what was written where; `whileDrawing`
+// runs as the 3D view is drawn, after the checks and before anything is written.
 class FixedPictures : public Pictures {
 public:
     QByteArray skyMapPng(const ImportResult&) override { return "PNG"; }
+    QByteArray view3DPng(const ImportResult&) override
+    {
+        if (whileDrawing)
+            whileDrawing();
+        return "3D PNG";
+    }
+    std::function<void()> whileDrawing;
 };
 
 class BatchOutput : public ::testing::Test {
@@ -65,6 +75,11 @@ TEST_F(BatchOutput, ATargetOnAnotherFileOfTheRunIsAUsageError)
          u"--sky-map "_s + folder.path(u"OUT_Galaxy.txt"_s) + u" would replace the datafile"_s},
         {{u"--output"_s, folder.path(u"a.txt"_s), u"--sky-map"_s, folder.path(u"a.txt"_s)},
          u"--sky-map "_s + folder.path(u"a.txt"_s) + u" would replace --output"_s},
+        {{u"--view-3d"_s, u""_s}, u"--view-3d needs a file name"_s},
+        {{u"--view-3d"_s, table},
+         u"--view-3d "_s + table + u" would replace "_s + table + u", which the run reads"_s},
+        {{u"--sky-map"_s, folder.path(u"a.png"_s), u"--view-3d"_s, folder.path(u"a.png"_s)},
+         u"--view-3d "_s + folder.path(u"a.png"_s) + u" would replace --sky-map"_s},
     };
     for (const auto& c : cases) {
         const BatchResult result = run(c.args);
@@ -98,6 +113,34 @@ TEST_F(BatchOutput, ATargetThatCannotBeWrittenFailsBeforeAnythingIsWritten)
         EXPECT_EQ(readBytes(folder.path(u"OUT_Galaxy.txt"_s)), "old datafile");
         EXPECT_FALSE(QFile::exists(folder.path(u"t.des"_s))) << "not even the description";
     }
+}
+
+// The datafile first, then the sky map, then the 3D view.
+TEST_F(BatchOutput, BothPicturesAfterTheDatafile)
+{
+    const BatchResult result =
+        run({u"--sky-map"_s, folder.path(u"map.png"_s), u"--view-3d"_s, folder.path(u"view.png"_s)});
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(readBytes(folder.path(u"OUT_Galaxy.txt"_s)).startsWith("##########"));
+    EXPECT_EQ(readBytes(folder.path(u"map.png"_s)), "PNG");
+    EXPECT_EQ(readBytes(folder.path(u"view.png"_s)), "3D PNG");
+}
+
+// The 3D view's folder goes away after the checks: the datafile and the sky
+// map are written, and the failure says so.
+TEST_F(BatchOutput, AFailureBeforeTheLastPictureSaysWhatWasWritten)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"pictures"_s));
+    const QString view = folder.path(u"pictures/view.png"_s);
+    pictures.whileDrawing = [this] { QDir(folder.path(u"pictures"_s)).removeRecursively(); };
+    const BatchResult result = run({u"--sky-map"_s, folder.path(u"map.png"_s), u"--view-3d"_s, view});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(
+        result.err,
+        u"Cannot create file \"%1\". %2.\nWritten before the failure: %3, %4; nothing after it.\n"_s.arg(
+            view, qt_error_string(ENOENT), folder.path(u"OUT_Galaxy.txt"_s), folder.path(u"map.png"_s)));
+    EXPECT_EQ(readBytes(folder.path(u"map.png"_s)), "PNG");
+    EXPECT_FALSE(QFile::exists(view));
 }
 
 } // namespace

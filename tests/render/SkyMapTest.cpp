@@ -1,6 +1,7 @@
 // The sky map drawn offscreen, checked by its pixels, and the summary's figures.
 
 #include "../support/BatchSupport.h"
+#include "DrawnHere.h"
 
 #include "render/SkyMap.h"
 #include "render/SkyMapPng.h"
@@ -162,12 +163,6 @@ TEST(SkyMapPicture, ANarrowPictureHasItsSummaryUnderTheMap)
     EXPECT_GT(textPixels, 200) << "the summary's text is drawn under the map";
 }
 
-// The pictures drawn in this process, by the renderer this test links.
-class DrawnHere final : public Pictures {
-public:
-    QByteArray skyMapPng(const ImportResult& result) override { return astrolathe::skyMapPng(result); }
-};
-
 const QStringList kTwoStarLayout{u"--set"_s, u"Ed_LinesToSkip=0"_s, u"--set"_s, u"Ed_RAH_Start=7"_s,
                                  u"--set"_s, u"Ed_RAH_End=8"_s,     u"--set"_s, u"Ed_DecD_Start=13"_s,
                                  u"--set"_s, u"Ed_DecD_End=15"_s};
@@ -217,10 +212,11 @@ ProgramRun runProgram(const QStringList& args, const QProcessEnvironment& enviro
             QString::fromUtf8(program.readAllStandardError())};
 }
 
-// The program draws through its picture module the picture the renderer
-// draws in-process, on the offscreen platform even where the environment
-// names a display platform and there is no display.
-TEST(BatchProgram, DrawsTheSkyMapThroughItsModule)
+// The program draws through its picture module the pictures the renderer
+// draws in-process (the sky map and the 3D view, one after the other in one
+// process), on the offscreen platform even where the environment names a
+// display platform and there is no display.
+TEST(BatchProgram, DrawsThePicturesThroughItsModule)
 {
     ScratchFolder folder;
     writeBytes(folder.path(u"cat.txt"_s), kTwoStars);
@@ -228,18 +224,22 @@ TEST(BatchProgram, DrawsTheSkyMapThroughItsModule)
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
-    const ProgramRun run = runProgram(
-        kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"module.png"_s), folder.path(u"cat.txt"_s)},
-        environment);
+    const ProgramRun run =
+        runProgram(kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"module.png"_s), u"--view-3d"_s,
+                                                folder.path(u"module-3d.png"_s), folder.path(u"cat.txt"_s)},
+                   environment);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, u"");
 
     DrawnHere pictures;
     const BatchResult here = runBatchCapturing(
-        kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"here.png"_s), folder.path(u"cat.txt"_s)},
+        kTwoStarLayout + QStringList{u"--sky-map"_s, folder.path(u"here.png"_s), u"--view-3d"_s,
+                                     folder.path(u"here-3d.png"_s), folder.path(u"cat.txt"_s)},
         pictures);
     ASSERT_EQ(here.code, 0) << here.err.toStdString();
     EXPECT_EQ(QImage(folder.path(u"module.png"_s)), QImage(folder.path(u"here.png"_s)));
+    EXPECT_EQ(QImage(folder.path(u"module-3d.png"_s)), QImage(folder.path(u"here-3d.png"_s)));
+    EXPECT_NE(QImage(folder.path(u"here.png"_s)), QImage(folder.path(u"here-3d.png"_s)));
 }
 
 #ifdef __GLIBC__
@@ -260,6 +260,7 @@ TEST(BatchProgram, LoadsQtGuiOnlyForAPicture)
     };
     EXPECT_FALSE(loaded({}));
     EXPECT_TRUE(loaded({u"--sky-map"_s, folder.path(u"sky.png"_s)}));
+    EXPECT_TRUE(loaded({u"--view-3d"_s, folder.path(u"view.png"_s)}));
 }
 #endif
 

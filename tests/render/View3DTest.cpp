@@ -1,6 +1,9 @@
 // The 3D view: where objects are placed in space, where the picture draws
 // them (checked by its pixels), how the camera moves, and the summary.
 
+#include "../support/BatchSupport.h"
+#include "DrawnHere.h"
+
 #include "render/View3D.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +316,50 @@ TEST(ViewCamera, SaysWhereTheViewerLooksFrom)
     camera.turnBy(90);
     // Turned by 90, l = 270 is up, and the viewer is on the side of l = 90.
     EXPECT_NEAR(SpaceProjection(camera, summary, view).viewpoint().x(), 90, 1e-9);
+}
+
+// The batch program writes the default view of the objects it placed: we
+// place three ourselves in a galactic table and find their dots.
+TEST(BatchView3D, WritesTheDefaultViewOfTheRun)
+{
+    ScratchFolder folder;
+    //                                 1         2
+    //                        123456789012345678901
+    writeBytes(folder.path(u"gal.txt"_s), "Up    000 +00 10 up\n"
+                                          "Left  090 +00  5 left\n"
+                                          "Pole  000 +90 10 pole\n");
+    const QStringList settings{u"Ed_LinesToSkip=0"_s,
+                               u"RB_Gal=true"_s,
+                               u"Ed_Name_Start=1"_s,
+                               u"Ed_Name_End=5"_s,
+                               u"Ed_RAH_Start=7"_s,
+                               u"Ed_RAH_End=9"_s,
+                               u"Ed_DecD_Start=11"_s,
+                               u"Ed_DecD_End=13"_s,
+                               u"Ed_Dist_Start=15"_s,
+                               u"Ed_Dist_End=16"_s,
+                               u"Ed_String1_Start=18"_s,
+                               u"Ed_String1_End=21"_s,
+                               u"RB_CSph_CustomRange_String1=true"_s,
+                               u"CBx_CustomColor01=Red"_s,
+                               u"Ed_CustomColor01_Low=up"_s,
+                               u"CBx_CustomColor02=Blue"_s,
+                               u"Ed_CustomColor02_Low=left"_s,
+                               u"CBx_CustomColor03=Green"_s,
+                               u"Ed_CustomColor03_Low=pole"_s};
+    QStringList args;
+    for (const QString& setting : settings)
+        args << u"--set"_s << setting;
+    DrawnHere pictures;
+    const BatchResult result = runBatchCapturing(
+        args + QStringList{u"--view-3d"_s, folder.path(u"view.png"_s), folder.path(u"gal.txt"_s)}, pictures);
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, u"");
+    const QImage written(folder.path(u"view.png"_s));
+    EXPECT_EQ(written.size(), kSize);
+    EXPECT_EQ(colorAt(written, kSun + QPointF(0, -kFit)), rgbOf(u"Red"_s));
+    EXPECT_EQ(colorAt(written, kSun + QPointF(-kFit / 2, 0)), rgbOf(u"Blue"_s));
+    EXPECT_EQ(colorAt(written, kSun), rgbOf(u"Green"_s));
 }
 
 } // namespace

@@ -15,6 +15,10 @@ public:
     {
         throw Error(QStringLiteral("This test draws no pictures"));
     }
+    QByteArray view3DPng(const ImportResult&) override
+    {
+        throw Error(QStringLiteral("This test draws no pictures"));
+    }
 };
 
 } // namespace
