@@ -120,8 +120,8 @@ void BM_SkyMap(benchmark::State& state)
 // One frame of the 3D view of a full run (5800 objects) at the size the
 // batch program writes: turning the view in the window draws one per move,
 // so it has to take less than 16 ms for sixty frames a second. The argument
-// picks the camera: 0 the default view, 1 turned and tipped under the
-// logarithmic scale.
+// picks the frame: 0 the default view, 1 turned and tipped under the
+// logarithmic scale, 2 the default view on a screen at 200 % (four times the pixels).
 void BM_View3DFrame(benchmark::State& state)
 {
     Workspace workspace;
@@ -134,7 +134,9 @@ void BM_View3DFrame(benchmark::State& state)
         camera.tiltBy(60);
         camera.scale = RadialScale::Logarithmic;
     }
-    QImage picture(1600, 900, QImage::Format_RGB32);
+    const int ratio = state.range(0) == 2 ? 2 : 1;
+    QImage picture(1600 * ratio, 900 * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         QPainter painter(&picture);
         view.paint(painter, QRectF(0, 0, 1600, 900), camera);
@@ -147,7 +149,7 @@ void BM_View3DFrame(benchmark::State& state)
 BENCHMARK(BM_ImportRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_View3DFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_View3DFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace astrolathe

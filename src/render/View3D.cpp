@@ -284,7 +284,10 @@ std::vector<View3D::Ring> View3D::ringsOf(const QRectF& view, const SpaceProject
 void View3D::paintRings(QPainter& painter, const std::vector<Ring>& rings,
                         const SpaceProjection& projection) const
 {
-    painter.setPen(QPen(kGrid, 1));
+    // A cosmetic pen, one screen pixel wide at any scaling: drawn several times quicker.
+    QPen ring(kGrid, 1);
+    ring.setCosmetic(true);
+    painter.setPen(ring);
     painter.setBrush(Qt::NoBrush);
     for (const Ring& ring : rings) {
         const double rx = ring.shown * projection.pixelsPerUnit();
