@@ -41,10 +41,13 @@ for run in packaged built; do
     cp "$source"/examples/open-clusters/open-clusters.* "$work/$run/"
 done
 "$work/root/usr/bin/astrolathe-import" --version
-"$work/root/usr/bin/astrolathe-import" --sky-map "$work/packaged/sky.png" "$work/packaged/open-clusters.txt"
+"$work/root/usr/bin/astrolathe-import" --sky-map "$work/packaged/sky.png" --view-3d "$work/packaged/view.png" \
+    "$work/packaged/open-clusters.txt"
 "$build/bin/astrolathe-import" "$work/built/open-clusters.txt" >/dev/null
 cmp "$work/packaged/OUT_Galaxy.txt" "$work/built/OUT_Galaxy.txt"
 echo "the packaged batch program wrote the datafile of the build"
-[ "$(head -c 8 "$work/packaged/sky.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    { echo "the packaged sky map is not a PNG file"; exit 1; }
-echo "the packaged batch program drew the sky map with its picture module"
+for picture in sky view; do
+    [ "$(head -c 8 "$work/packaged/$picture.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+        { echo "the packaged $picture.png is not a PNG file"; exit 1; }
+done
+echo "the packaged batch program drew the sky map and the 3D view with its picture module"
