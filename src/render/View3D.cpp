@@ -1,6 +1,7 @@
 #include "render/View3D.h"
 
 #include "convert/FormatFixed.h"
+#include "render/RoundDistance.h"
 
 #include <QPainterPath>
 
@@ -65,27 +66,6 @@ PlaneNames planeNames(CoordinateSystem system)
 QString formatted(double value, int decimals)
 {
     return FormatFixed(value, decimals, NumberFormat());
-}
-
-// A round distance: 1, 2 or 5 times a power of ten, the largest not above
-// `most`; nothing for a `most` that is not a positive number.
-std::optional<double> roundStepBelow(double most)
-{
-    if (!(most > 0) || !std::isfinite(most))
-        return std::nullopt;
-    const double power = std::pow(10.0, std::floor(std::log10(most)));
-    for (const double mantissa : {5.0, 2.0, 1.0}) {
-        if (mantissa * power <= most)
-            return mantissa * power;
-    }
-    return power;
-}
-
-// A round distance as a ring's label writes it: 0.05, 2, 1000.
-QString roundText(double value)
-{
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(value) + 1e-9)));
-    return QString::number(value, 'f', decimals);
 }
 
 double dotRadius(const QRectF& view)
@@ -214,8 +194,13 @@ void View3D::paintSpace(QPainter& painter, const QRectF& view, const SpaceProjec
         dots.push_back(dotPicture(color, dotRadius(view), painter.device()->devicePixelRatioF()));
     const QPointF toCorner(dots.empty() ? 0 : -dots.front().deviceIndependentSize().width() / 2,
                            dots.empty() ? 0 : -dots.front().deviceIndependentSize().height() / 2);
-    for (const auto& [depth, i] : order)
-        painter.drawImage(pixels[i] + toCorner, dots[m_paletteIndex[i]]);
+    // A dot off the view is not drawn: zoomed in, most are, and a distance
+    // far beyond the others lands where no painter coordinate reaches.
+    const QRectF reach = view.adjusted(toCorner.x(), toCorner.y(), -toCorner.x(), -toCorner.y());
+    for (const auto& [depth, i] : order) {
+        if (reach.contains(pixels[i]))
+            painter.drawImage(pixels[i] + toCorner, dots[m_paletteIndex[i]]);
+    }
     paintRingLabels(painter, view, rings, projection, textSize);
 
     // The Sun: a ring around whatever sits on it, so that objects at the Sun stay in sight.
@@ -239,12 +224,13 @@ void View3D::paintSpace(QPainter& painter, const QRectF& view, const SpaceProjec
     const QString scaleText = radial.scale() == RadialScale::Linear
                                   ? QStringLiteral("Linear scale")
                                   : QStringLiteral("Logarithmic radial scale: rings ×10 from %1 %2")
-                                        .arg(roundText(radial.innermost()), unit);
+                                        .arg(roundDistanceText(radial.innermost()), unit);
     writeOnPatch(painter, top.translated(0, 1.5 * textSize), Qt::AlignLeft | Qt::AlignVCenter, scaleText,
                  kText);
     if (radial.scale() == RadialScale::Linear) {
         // A bar of a round length in the bottom left corner.
-        const std::optional<double> length = roundStepBelow(view.width() * 0.25 / projection.pixelsPerUnit());
+        const std::optional<double> length =
+            roundDistanceBelow(view.width() * 0.25 / projection.pixelsPerUnit());
         if (length) {
             const double pixels = *length * projection.pixelsPerUnit();
             const QPointF start(view.left() + 1.5 * textSize, view.bottom() - 1.5 * textSize);
@@ -257,7 +243,7 @@ void View3D::paintSpace(QPainter& painter, const QRectF& view, const SpaceProjec
                          QRectF(start.x(), start.y() - 1.8 * textSize, std::max(pixels, 10 * textSize),
                                 1.4 * textSize),
                          Qt::AlignLeft | Qt::AlignBottom,
-                         QStringLiteral("%1 %2").arg(roundText(*length), unit), kText);
+                         QStringLiteral("%1 %2").arg(roundDistanceText(*length), unit), kText);
         }
     }
 }
@@ -271,7 +257,7 @@ std::vector<View3D::Ring> View3D::ringsOf(const QRectF& view, const SpaceProject
     std::vector<Ring> rings;
     if (radial.scale() == RadialScale::Linear) {
         const std::optional<double> step =
-            roundStepBelow(std::min(view.width(), view.height()) / 2 / pixels / kRingsToEdge);
+            roundDistanceBelow(std::min(view.width(), view.height()) / 2 / pixels / kRingsToEdge);
         for (int k = 1; step && k <= kMostRings && (k - 1) * *step * pixels <= corner; ++k)
             rings.push_back({k * *step, k * *step});
     } else {
@@ -305,7 +291,8 @@ void View3D::paintRingLabels(QPainter& painter, const QRectF& view, const std::v
     for (const Ring& ring : rings) {
         const double rx = ring.shown * projection.pixelsPerUnit();
         const QPointF at = projection.sun() + QPointF(rx, rx * projection.ringFlattening()) * kDiagonal;
-        const QString text = QStringLiteral("%1 %2").arg(roundText(ring.distance), m_data.distanceUnit);
+        const QString text =
+            QStringLiteral("%1 %2").arg(roundDistanceText(ring.distance), m_data.distanceUnit);
         const QRectF box =
             painter.boundingRect(QRectF(at + QPointF(3, 1), view.size()), Qt::AlignLeft | Qt::AlignTop, text);
         if (box.left() < lastRight + textSize / 2 || box.right() > view.right() - 2 ||
@@ -338,7 +325,7 @@ void View3D::paintAxes(QPainter& painter, const QRectF& view, const SpaceProject
     for (Axis& axis : axes) {
         const QPointF offset = projection.offsetOf(axis.direction);
         const double length = std::hypot(offset.x(), offset.y());
-        if (length < 0.1 * projection.pixelsPerUnit())
+        if (!std::isfinite(length) || length < 0.1 * projection.pixelsPerUnit())
             continue;
         const QPointF along = offset / length;
         axis.along = along;
@@ -420,7 +407,7 @@ void View3D::paintSummary(QPainter& painter, const QRectF& area, const SpaceProj
               ? QStringLiteral("Radial scale: linear")
               : QStringLiteral(
                     "Radial scale: logarithmic, each ring ten times the last from %1 %2, linear inside it")
-                    .arg(roundText(radial.innermost()), unit));
+                    .arg(roundDistanceText(radial.innermost()), unit));
     const QPointF eye = projection.viewpoint();
     if (eye.y() > 89.995)
         write(QStringLiteral("Seen from above the north pole of the plane"));

@@ -4,6 +4,7 @@
 #include "../support/BatchSupport.h"
 #include "DrawnHere.h"
 
+#include "render/RoundDistance.h"
 #include "render/View3D.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,61 @@ TEST(View3DPicture, HoveringNamesTheObjectOnTopWithItsDistance)
     const View3D supergalactic(
         skyData(CoordinateSystem::Supergalactic, {object(u"Virgo"_s, 90, 0, 16, u""_s)}));
     EXPECT_EQ(supergalactic.describe(0), u"Virgo\nDistance 16.00 pc\nSGX 0.00, SGY 16.00, SGZ 0.00"_s);
+}
+
+// Distances at the ends of what a double holds, no objects, or all at the
+// Sun: the picture is drawn from every side and zoom without harm.
+TEST(View3DPicture, ExtremeRunsAreDrawnWithoutHarm)
+{
+    const std::vector<SkyObject> extreme{
+        object(u"far"_s, 10, 20, 1.7e308, u"Red"_s), object(u"far too"_s, 190, -20, 1.7e308, u"Blue"_s),
+        object(u"near"_s, 0, 0, 1, u"Green"_s), object(u"tiny"_s, 90, 0, 5e-324, u"Red"_s),
+        object(u"none"_s, 0, 0, 0, u"Red"_s)};
+    const std::vector<SkyObject> atSun{object(u"none"_s, 0, 0, 0, u"Red"_s)};
+    for (const std::vector<SkyObject>& objects : {extreme, atSun, std::vector<SkyObject>{}}) {
+        const View3D view(skyData(CoordinateSystem::Galactic, objects));
+        for (const RadialScale scale : {RadialScale::Linear, RadialScale::Logarithmic}) {
+            for (const double zoom : {1.0, 1e9, 1e-9}) {
+                ViewCamera camera;
+                camera.scale = scale;
+                camera.tiltBy(60);
+                camera.zoomBy(zoom);
+                EXPECT_EQ(view.image(kSize, camera).size(), kSize);
+            }
+        }
+    }
+    const View3D view(skyData(CoordinateSystem::Galactic, extreme));
+    EXPECT_EQ(view.summary().nineTenths, 1.7e308);
+    EXPECT_EQ(view.summary().nearest, 5e-324);
+    // The innermost ring stays four decades inside the bulk's: 1e304, not 1e-324.
+    EXPECT_EQ(RadialMap(RadialScale::Logarithmic, view.summary()).innermost(), 1e304);
+}
+
+TEST(RoundDistance, RingsAndTheScaleBarTakeOneTwoOrFiveTimesAPowerOfTen)
+{
+    const struct {
+        double most;
+        std::optional<double> round;
+        const char16_t* text;
+    } cases[] = {
+        {1000, 1000, u"1000"},
+        {999.9, 500, u"500"},
+        {0.3, 0.2, u"0.2"},
+        {1.99, 1, u"1"},
+        {7e-6, 5e-6, u"5e-6"},
+        {2.5e7, 2e7, u"2e7"},
+        {123456, 1e5, u"100000"},
+        {0, std::nullopt, u""},
+        {-3, std::nullopt, u""},
+        {std::numeric_limits<double>::infinity(), std::nullopt, u""},
+        {std::nan(""), std::nullopt, u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundDistanceBelow(c.most), c.round) << c.most;
+        if (c.round) {
+            EXPECT_EQ(roundDistanceText(*c.round), QString::fromUtf16(c.text)) << c.most;
+        }
+    }
 }
 
 TEST(View3DSummary, SaysHowManyObjectsSitAtTheSun)
