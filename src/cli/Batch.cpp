@@ -186,7 +186,8 @@ int flushed(QTextStream& out, QTextStream& err, int code)
 
 } // namespace
 
-int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictures& pictures)
+int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictures& pictures,
+             bool outIsTerminal)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -337,7 +338,7 @@ int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictur
                            u"Written before the failure: "_s + written.join(u", ") + u"; nothing after it."_s;
     const int code = failure ? report(*failure) : 0;
     for (const LabelId id : kStatusLabels)
-        out << model.labelText(id) << '\n';
+        out << (outIsTerminal ? escapeControls(model.labelText(id)) : model.labelText(id)) << '\n';
     return flushed(out, err, code);
 }
 

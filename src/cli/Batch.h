@@ -14,6 +14,10 @@ namespace astrolathe {
 // then run one import and print the four status labels; with --sky-map and
 // --view-3d, write the pictures that `pictures` draws. Returns the exit code:
 // 0 success, 1 a failure (its error-box text first on `err`), 2 a usage error.
-int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictures& pictures);
+// `outIsTerminal`: the four lines on `out` go to a terminal, so text from
+// files in them is shown with control characters escaped, as on `err`; a
+// file or a pipe gets the label texts byte for byte.
+int runBatch(const QStringList& args, QTextStream& out, QTextStream& err, Pictures& pictures,
+             bool outIsTerminal = false);
 
 } // namespace astrolathe

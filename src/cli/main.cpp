@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 int main(int argc, char* argv[])
 {
     // Standard error holds the program's own messages only: Qt's notes (a
@@ -28,5 +32,10 @@ int main(int argc, char* argv[])
     astrolathe::ModulePictures pictures(programFolder);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return astrolathe::runBatch(args, out, err, pictures);
+#ifdef Q_OS_UNIX
+    const bool outIsTerminal = isatty(STDOUT_FILENO) != 0;
+#else
+    const bool outIsTerminal = false;
+#endif
+    return astrolathe::runBatch(args, out, err, pictures, outIsTerminal);
 }

@@ -3,6 +3,8 @@
 
 #include "../support/BatchSupport.h"
 
+#include "cli/Batch.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -141,6 +143,23 @@ TEST_F(BatchOutput, AFailureBeforeTheLastPictureSaysWhatWasWritten)
             view, qt_error_string(ENOENT), folder.path(u"OUT_Galaxy.txt"_s), folder.path(u"map.png"_s)));
     EXPECT_EQ(readBytes(folder.path(u"map.png"_s)), "PNG");
     EXPECT_FALSE(QFile::exists(view));
+}
+
+// Text from files reaches a terminal with its control characters escaped; a
+// file or a pipe gets the labels byte for byte.
+TEST_F(BatchOutput, TheLabelsAreEscapedOnlyForATerminal)
+{
+    writeBytes(folder.path(u"t.txt"_s), "A\x1b[31mred\n");
+    const QStringList args{u"--set"_s, u"Ed_LinesToSkip=0"_s, folder.path(u"t.txt"_s)};
+    for (const bool terminal : {false, true}) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        EXPECT_EQ(runBatch(args, outStream, errStream, pictures, terminal), 0);
+        EXPECT_EQ(out.section(u'\n', 1, 1),
+                  terminal ? u"First Data Line = A\\x1b[31mred"_s : u"First Data Line = A\x1b[31mred"_s);
+    }
 }
 
 } // namespace
