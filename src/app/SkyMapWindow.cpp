@@ -1,5 +1,7 @@
 #include "app/SkyMapWindow.h"
 
+#include "app/HoverTooltip.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -110,15 +112,8 @@ QString SkyMapWindow::tooltipAt(QPoint point) const
 
 bool SkyMapWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = tooltipAt(help->pos());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, this);
+    if (showHoverTooltip(this, event, [this](QPoint at) { return tooltipAt(at); }))
         return true;
-    }
     return QWidget::event(event);
 }
 

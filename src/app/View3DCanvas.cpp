@@ -1,5 +1,7 @@
 #include "app/View3DCanvas.h"
 
+#include "app/HoverTooltip.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,15 +86,8 @@ QString View3DCanvas::tooltipAt(QPoint point) const
 
 bool View3DCanvas::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = tooltipAt(help->pos());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, this);
+    if (showHoverTooltip(this, event, [this](QPoint at) { return tooltipAt(at); }))
         return true;
-    }
     return QWidget::event(event);
 }
 

@@ -2,6 +2,7 @@
 // file-name patterns of the headings.
 
 #include "../support/TestSupport.h"
+#include "ReadMeText.h"
 
 #include "readme/ColumnEquinox.h"
 #include "readme/ReadMe.h"
@@ -17,15 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
-
-ReadMe readText(const QByteArray& text, bool describesItself = false)
-{
-    QByteArray bytes = text;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
-    return readReadMe(reader, describesItself);
-}
 
 struct HeadingCase {
     const char16_t* line;

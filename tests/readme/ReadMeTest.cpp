@@ -1,6 +1,7 @@
 // Reading a catalogue's ReadMe and filling the column layout from it.
 
 #include "../support/TestSupport.h"
+#include "ReadMeText.h"
 
 #include "readme/ColumnMapping.h"
 #include "readme/LabelRules.h"
@@ -18,15 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace astrolathe::test {
 namespace {
-
-ReadMe readText(const QByteArray& text, bool describesItself = false)
-{
-    QByteArray bytes = text;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
-    return readReadMe(reader, describesItself);
-}
 
 QString rowsOf(const ReadMeBlock& block)
 {
