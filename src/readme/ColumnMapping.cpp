@@ -106,12 +106,8 @@ QString blankNote(MappedField field, const ReadMeColumn& column)
         return {};
     if (column.blankText.isEmpty())
         return QStringLiteral("may be blank (\"?\"): %1").arg(consequence);
-    const QString mark = u"?="_s + column.blankText;
-    if (parseNumber(column.blankText, NumberFormat()))
-        return QStringLiteral("\"%1\" stands for no value (\"%2\") but is read as a value")
-            .arg(column.blankText, mark);
-    return QStringLiteral("\"%1\" stands for no value (\"%2\"), and such a field stops the run at its line")
-        .arg(column.blankText, mark);
+    // The field's blank marker takes the text, so such a field is a blank one.
+    return QStringLiteral("\"%1\" means no value (\"?=%1\"): %2").arg(column.blankText, consequence);
 }
 
 class Mapper {
@@ -257,8 +253,7 @@ private:
         const ReadMeColumn& last = *columns.back();
         if (const QString blank = blankNote(field, last); !blank.isEmpty()) {
             note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + blank;
-            if (last.blankText.isEmpty())
-                m_mayBeBlank.append(last.label);
+            m_mayBeBlank.append(last.label);
         }
         const QString unit = last.unit == u"---" ? QString() : QStringLiteral(", ") + last.unit;
         m_layout.report.append(QStringLiteral("%1 <- %2 (bytes %3-%4%5)%6")

@@ -284,13 +284,13 @@ TEST(ReadMeMapping, BlankColumnsAndMissingFields)
         u"Dec degrees <- DEd (bytes 7-8, deg)\n"
         u"coordinate system: Equatorial, RA Hours, from RAh, RAm, DEd\n"
         u"equinox: J2000, from the explanation of RAh\n"
-        u"Distance <- Dist (bytes 10-13, kpc); \"-\" stands for no value (\"?=-\"), and such a field "
-        u"stops the run at its line\n"
+        u"Distance <- Dist (bytes 10-13, kpc); \"-\" means no value (\"?=-\"): an object with it blank is "
+        u"left out, or placed at the default distance when one is set\n"
         u"distance unit: kiloparsecs (kpc), from Dist\n"
-        u"Float Value <- Vmag (bytes 15-19, mag); \"99.99\" stands for no value (\"?=99.99\") but is read "
-        u"as a value\n"
+        u"Float Value <- Vmag (bytes 15-19, mag); \"99.99\" means no value (\"?=99.99\"): an object with it "
+        u"blank is kept without a float value\n"
         u"No name column: objects are written without a name\n"
-        u"blank values: 'Leave out objects with a blank value' checked, as RAm may be blank"_s);
+        u"blank values: 'Leave out objects with a blank value' checked, as RAm, Dist, Vmag may be blank"_s);
     EXPECT_EQ(std::count(layout.checked.begin(), layout.checked.end(), setting("ChBx_SkipBlankNumbers")), 1);
     EXPECT_EQ(std::count(layout.checked.begin(), layout.checked.end(), setting("ChBx_DecSignApart")), 0)
         << "no sign byte";
