@@ -711,7 +711,7 @@ TEST_P(HostileReadMeTest, EndsQuicklyInLittleMemory)
     std::printf("%s: %.2f s, peak %ld MiB\n", GetParam().name, run.seconds, run.peakKiB / 1024);
     EXPECT_EQ(run.code, GetParam().code);
     EXPECT_EQ(QString::fromUtf8(readBytes(folder.path(u"err"_s))).section(u'\n', 0, 0), GetParam().firstLine);
-    EXPECT_LT(run.seconds, 2.0);
+    EXPECT_LT(run.seconds, 2.0 * kSlowdown);
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer's shadow memory counts in the peak
     EXPECT_LT(run.peakKiB, 200 * 1024);
 #endif

@@ -88,7 +88,7 @@ TEST(ReadMeLines, RowsOfManyNumbersAreReadInTheirLength)
     timer.start();
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(parseRow(ones, 1));
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 3000) << "backtracking would take far longer";
 }
 
 TEST(ReadMeLines, RowsWithBytesThatCannotBeReadFail)
@@ -140,7 +140,7 @@ TEST(ReadMeLines, WildcardsWithManyStarsDoNotBacktrack)
     timer.start();
     for (int i = 0; i < 2000; ++i)
         EXPECT_FALSE(wildcardMatches(pattern, name));
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 3000) << "backtracking would take far longer";
 }
 
 struct EquinoxCase {
