@@ -226,14 +226,7 @@ private:
     // blank field that stops the run says how to leave such lines out.
     double finiteNumber(QStringView text) const
     {
-        double value = 0;
-        try {
-            value = toNumber(text, m_format);
-        } catch (Error& error) {
-            if (isBlank(text))
-                error.hint() = kSkipBlankHint;
-            throw;
-        }
+        const double value = toNumberWithHint(text);
         if (!std::isfinite(value))
             throw Error(QStringLiteral("'%1' is not a finite number; the datafile holds only finite numbers")
                             .arg(text));

@@ -72,14 +72,9 @@ QString dataLineAndFileLine(const FailurePlace& place)
         .arg(place.compressed ? u"uncompressed table" : u"file");
 }
 
-QString describeWhere(const Error& error)
-{
-    const QString where = describePlaceOf(error);
-    if (error.hint().isEmpty())
-        return where;
-    return where.isEmpty() ? error.hint() : where + u'\n' + error.hint();
-}
+namespace {
 
+// The place without the hint.
 QString describePlaceOf(const Error& error)
 {
     if (!error.details().isEmpty())
@@ -91,6 +86,16 @@ QString describePlaceOf(const Error& error)
         return box.front().toUpper() + box.mid(1);
     }
     return error.place() ? describePlace(*error.place()) : QString();
+}
+
+} // namespace
+
+QString describeWhere(const Error& error)
+{
+    const QString where = describePlaceOf(error);
+    if (error.hint().isEmpty())
+        return where;
+    return where.isEmpty() ? error.hint() : where + u'\n' + error.hint();
 }
 
 QString describePlace(const FailurePlace& place)

@@ -29,9 +29,6 @@ std::optional<Failure> catchFailure(const std::function<void()>& action);
 // the failure has neither. Then the error's hint, when it has one.
 QString describeWhere(const Error& error);
 
-// The same without the hint.
-QString describePlaceOf(const Error& error);
-
 // "Data line 2 (line 4 of the file)"; "... of the uncompressed table" for a compressed one.
 QString dataLineAndFileLine(const FailurePlace& place);
 

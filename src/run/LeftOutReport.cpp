@@ -3,7 +3,6 @@
 #include "import/Fields.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace astrolathe {
 
@@ -38,12 +37,6 @@ void LeftOutReport::add(const FieldDef* field, const QString& outside, qint64 da
     ++reason->count;
     if (reason->first.size() < kLinesNamed)
         reason->first.push_back(dataLine);
-}
-
-qint64 LeftOutReport::total() const
-{
-    return std::accumulate(m_reasons.begin(), m_reasons.end(), qint64(0),
-                           [](qint64 sum, const Reason& reason) { return sum + reason.count; });
 }
 
 QStringList LeftOutReport::lines(const SettingsModel& model) const

@@ -18,7 +18,6 @@ public:
     void add(const LeftOut& leftOut, qint64 dataLine);
     // Left out by a value range: `what` names the field and its range.
     void addOutside(const QString& what, qint64 dataLine);
-    qint64 total() const;
     // One line per reason, with the captions the window shows now.
     QStringList lines(const SettingsModel& model) const;
 
